@@ -1,0 +1,18 @@
+#pragma once
+// Work finished on other threads is posted here and runs on the main thread at the start of
+// the next frame. Post may be called from any thread.
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace kage {
+
+class MainThreadQueue {
+public:
+    static void Post(std::function<void()> work);
+    // Runs everything posted so far; called by the runtime once per frame.
+    static void Drain();
+    [[nodiscard]] static bool Empty();
+};
+
+}  // namespace kage

@@ -1,0 +1,28 @@
+#pragma once
+// Whole-file writes that readers and crashes see either before or after, never half done.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/Result.h"
+
+namespace kage::platform {
+
+class AtomicFile {
+public:
+    // Writes a temporary file beside `file`, flushes it to disk, renames it over `file` and
+    // flushes the folder. On failure `file` is untouched and the temporary removed.
+    [[nodiscard]] static Result<bool> Replace(const std::filesystem::path& file,
+                                              std::span<const uint8_t> bytes);
+    [[nodiscard]] static Result<bool> Replace(const std::filesystem::path& file,
+                                              std::string_view text);
+
+    // The whole file, or nothing when it is missing or cannot be read.
+    [[nodiscard]] static std::optional<std::vector<uint8_t>> ReadAll(
+        const std::filesystem::path& file);
+};
+
+}  // namespace kage::platform

@@ -1,0 +1,76 @@
+#pragma once
+// The profile store: a MemoryKeyValueStore whose contents live in an SQLite database file.
+// Reads come from memory (loaded at open). Writes change memory at once and are remembered
+// as pending; Commit() writes every pending change, a pending DeleteAll included, in one
+// transaction. The engine commits once per frame, on scene change and on quit; the
+// destructor commits too.
+//
+// Durability: WAL journal with synchronous=NORMAL. A killed process loses only writes not
+// yet committed and never leaves a damaged file; a power cut may also lose the last commits
+// before the next checkpoint, but cannot damage the file either.
+//
+// A file that is not a database, fails its integrity check or holds a schema this store
+// cannot read is renamed to "<file>.damaged-<unix time>" (with its -wal beside it), an
+// error line is logged, and a fresh store is started in its place.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "platform/Result.h"
+#include "platform/kv/MemoryKeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kage::platform {
+
+class SqliteKeyValueStore final : public MemoryKeyValueStore {
+public:
+    // Opens or creates `file` (normally "<data folder>/profile.db"); its folder must exist.
+    [[nodiscard]] static Result<std::unique_ptr<SqliteKeyValueStore>> Open(
+        const std::filesystem::path& file);
+
+    ~SqliteKeyValueStore() override;
+    SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+    SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+    // Logs only the first of a run of failed commits, so a full disk does not flood the log.
+    bool Commit() override;
+
+    struct DatabaseCloser {
+        void operator()(sqlite3* db) const;
+    };
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+private:
+    explicit SqliteKeyValueStore(Database db);
+
+    void OnKeyChanged(std::string_view key) override;
+    void OnAllDeleted() override;
+
+    [[nodiscard]] bool PrepareStatements();
+    [[nodiscard]] bool WritePending();
+    [[nodiscard]] bool WriteKey(const std::string& key);
+    [[nodiscard]] bool Run(const Statement& statement);
+
+    // Declared first so that it closes after the statements are finalized.
+    Database db_;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
+    Statement upsert_;
+    Statement delete_;
+    Statement deleteAll_;
+
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> pendingKeys_;
+    bool pendingDeleteAll_ = false;
+    bool lastCommitFailed_ = false;
+};
+
+}  // namespace kage::platform
