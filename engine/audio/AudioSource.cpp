@@ -23,6 +23,7 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
     playing_ = false;
     paused_ = false;
+    oneShots_.clear();
 }
 
 void AudioSource::Pause() { paused_ = playing_; }
@@ -31,12 +32,27 @@ void AudioSource::UnPause() { paused_ = false; }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float) {
     if (oneShot.empty()) return;
+    std::erase_if(oneShots_, [](const Voice& v) { return !Sounding(v); });
+    oneShots_.push_back({oneShot, Time::realtimeSinceStartup});
     SoundLog::Record({oneShot.name, gameObject().Path(), true, Time::realtimeSinceStartup});
 }
 
 bool AudioSource::isPlaying() const {
     if (!playing_ || paused_) return false;
-    return loop || Time::realtimeSinceStartup - startedAt_ < clip.length;
+    return loop || Sounding({clip, startedAt_});
+}
+
+bool AudioSource::Sounding(const Voice& v) {
+    return Time::realtimeSinceStartup - v.startedAt < v.clip.length;
+}
+
+std::vector<std::string> AudioSource::PlayingClips() const {
+    std::vector<std::string> names;
+    if (isPlaying()) names.push_back(clip.name);
+    for (const Voice& v : oneShots_) {
+        if (Sounding(v)) names.push_back(v.clip.name);
+    }
+    return names;
 }
 
 }  // namespace kage
