@@ -1,0 +1,71 @@
+#include "game/profile/PlayerDataController.h"
+
+#include <string>
+#include <system_error>
+
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "game/profile/PlayerDataFile.h"
+
+namespace kage {
+namespace {
+
+std::filesystem::path SavePath() {
+    return PlayerDataFile::PathIn(Application::persistentDataPath);
+}
+
+// Keeps an unreadable save aside for inspection; the next Save writes a fresh one in its place.
+void SetAside(const std::filesystem::path& file, const std::string& why) {
+    std::filesystem::path damaged = file;
+    damaged += ".damaged";
+    std::error_code error;
+    std::filesystem::rename(file, damaged, error);
+    Debug::LogError("Save file " + file.string() + " cannot be read (" + why + "); kept as " +
+                    damaged.string() + " and started afresh" +
+                    (error ? " (could not rename it: " + error.message() + ")" : ""));
+}
+
+}  // namespace
+
+void PlayerDataController::Awake() {
+    // The first controller keeps its record; a later one must not read or write anything.
+    if (instance) {
+        Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    Load();
+    SceneManager::DontDestroyOnLoad(gameObject());
+}
+
+void PlayerDataController::Load() {
+    const std::filesystem::path file = SavePath();
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        playerData = PlayerDataSerializeable{};
+        Save();
+        return;
+    }
+    Debug::Log("Path " + Application::persistentDataPath.string() + std::string(fileName));
+    auto read = PlayerDataFile::Read(file);
+    if (read) {
+        playerData = read.value();
+        return;
+    }
+    SetAside(file, read.error());
+    playerData = PlayerDataSerializeable{};
+    Save();
+}
+
+void PlayerDataController::Save() {
+    const std::filesystem::path file = SavePath();
+    auto written = PlayerDataFile::Write(file, playerData);
+    if (!written) {
+        Debug::LogError("Save file " + file.string() + " not written: " + written.error());
+    }
+}
+
+}  // namespace kage
