@@ -11,7 +11,12 @@ Scene::~Scene() { Unload(); }
 void Scene::Activate() {
     if (live_) return;
     live_ = true;
-    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->RefreshActive();
+    // A root's Awake may move it to the persistent scene; walk a snapshot so none is skipped.
+    std::vector<Ref<GameObject>> roots;
+    for (auto& root : roots_) roots.emplace_back(root.get());
+    for (auto& root : roots) {
+        if (GameObject* o = root.get()) o->RefreshActive();
+    }
 }
 
 void Scene::Unload() {

@@ -190,3 +190,24 @@ TEST_F(LifecycleTest, FindByTagFollowsTagChangesAtRunTime) {
 
 }  // namespace
 }  // namespace kage
+
+namespace kage {
+namespace {
+
+class MovesItselfOnWake : public Behaviour {
+public:
+    void Awake() override { SceneManager::DontDestroyOnLoad(gameObject()); }
+};
+
+TEST_F(LifecycleTest, RootThatLeavesForThePersistentSceneInAwakeDoesNotHideTheNextRoot) {
+    SceneManager::Register("Boot", [](Scene& s) {
+        GameObject::Create("first", s).AddComponent<MovesItselfOnWake>();
+        GameObject::Create("second", s).AddComponent<Recorder>("second");
+    }, 0.0f);
+    SceneManager::LoadScene("Boot");
+    Frames(1);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"second:Awake", "second:OnEnable"}));
+}
+
+}  // namespace
+}  // namespace kage
