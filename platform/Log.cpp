@@ -38,8 +38,12 @@ void SetLogSink(LogSink sink) {
     Sink() = sink ? std::move(sink) : LogSink(WriteToStderr);
 }
 
-void LogError(std::string_view line) { Write(LogLevel::Error, line); }
+void LogError(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
-void LogInfo(std::string_view line) { Write(LogLevel::Info, line); }
+void LogInfo(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
 
 }  // namespace kage::platform

@@ -9,7 +9,7 @@ namespace kage::platform {
 
 template <class T>
 class Result {
-public:
+  public:
     [[nodiscard]] static Result Ok(T value) {
         return Result(std::in_place_index<kValue>, std::move(value));
     }
@@ -23,7 +23,8 @@ public:
     // The value; calling these on a failed result throws std::bad_variant_access.
     [[nodiscard]] T& value() & { return std::get<kValue>(state_); }
     [[nodiscard]] const T& value() const& { return std::get<kValue>(state_); }
-    [[nodiscard]] T&& value() && { return std::get<kValue>(std::move(state_)); }
+    // Moves the value out of a temporary result: `const T& v = Open().value();` stays valid.
+    [[nodiscard]] T value() && { return std::get<kValue>(std::move(state_)); }
 
     // Why it failed; empty when the result holds a value.
     [[nodiscard]] const std::string& error() const {
@@ -31,7 +32,7 @@ public:
         return state_.index() == kError ? std::get<kError>(state_) : none;
     }
 
-private:
+  private:
     static constexpr std::size_t kValue = 0;
     static constexpr std::size_t kError = 1;
 

@@ -12,9 +12,10 @@
 namespace kage::platform {
 
 class AtomicFile {
-public:
+  public:
     // Writes a temporary file beside `file`, flushes it to disk, renames it over `file` and
-    // flushes the folder. On failure `file` is untouched and the temporary removed.
+    // flushes the folder. On failure `file` is untouched and the temporary removed. The new
+    // file is readable and writable by its owner only.
     [[nodiscard]] static Result<bool> Replace(const std::filesystem::path& file,
                                               std::span<const uint8_t> bytes);
     [[nodiscard]] static Result<bool> Replace(const std::filesystem::path& file,

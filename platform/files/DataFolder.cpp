@@ -1,5 +1,8 @@
 #include "platform/files/DataFolder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -22,10 +25,15 @@ std::filesystem::path DefaultFolder() {
     if (auto xdg = Environment("XDG_DATA_HOME"); xdg && xdg->is_absolute()) {
         return *xdg / "kage";
     }
-    if (auto home = Environment("HOME")) {
-        return *home / ".local" / "share" / "kage";
+    std::optional<std::filesystem::path> home = Environment("HOME");
+    if (!home) {
+        // Services and some sandboxes run without $HOME; the account still has one.
+        const passwd* account = ::getpwuid(::getuid());
+        home = account != nullptr && account->pw_dir != nullptr
+                   ? std::filesystem::path(account->pw_dir)
+                   : std::filesystem::path(".");
     }
-    return std::filesystem::current_path() / "kage-data";
+    return *home / ".local" / "share" / "kage";
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 namespace kage::platform {
 
 class DataFolder {
-public:
+  public:
     // `override` (from --data-dir) if given, else $XDG_DATA_HOME/kage when that is an absolute
-    // path, else $HOME/.local/share/kage. Creates the folder; a failure to create it is logged
-    // and shows up again when the folder is locked or written.
+    // path, else $HOME/.local/share/kage (the account's home when $HOME is unset). Creates the
+    // folder; a failure to create it is logged and shows up again when the folder is locked.
     [[nodiscard]] static std::filesystem::path Resolve(
         const std::optional<std::filesystem::path>& override);
 };

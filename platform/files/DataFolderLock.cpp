@@ -41,7 +41,9 @@ DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
     return *this;
 }
 
-DataFolderLock::~DataFolderLock() { Release(); }
+DataFolderLock::~DataFolderLock() {
+    Release();
+}
 
 // Closing the descriptor releases the lock.
 void DataFolderLock::Release() {

@@ -9,7 +9,7 @@
 namespace kage::platform {
 
 class DataFolderLock {
-public:
+  public:
     // Fails at once, without waiting, when another process holds the lock: the error reads
     // "another Kage process is already using the data folder <folder>".
     [[nodiscard]] static Result<DataFolderLock> Acquire(const std::filesystem::path& folder);
@@ -20,7 +20,7 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
     ~DataFolderLock();
 
-private:
+  private:
     explicit DataFolderLock(int fd) : fd_(fd) {}
     void Release();
 

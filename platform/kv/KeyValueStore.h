@@ -30,7 +30,7 @@ struct StoredValue {
 };
 
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
 
     [[nodiscard]] virtual int32_t GetInt(std::string_view key) const = 0;

@@ -59,7 +59,9 @@ void MemoryKeyValueStore::Store(std::string_view key, StoredValue value) {
     OnKeyChanged(key);
 }
 
-bool MemoryKeyValueStore::HasKey(std::string_view key) const { return values_.contains(key); }
+bool MemoryKeyValueStore::HasKey(std::string_view key) const {
+    return values_.contains(key);
+}
 
 std::optional<StoredValue> MemoryKeyValueStore::Find(std::string_view key) const {
     auto it = values_.find(key);

@@ -11,7 +11,7 @@
 namespace kage::platform {
 
 class MemoryKeyValueStore : public KeyValueStore {
-public:
+  public:
     [[nodiscard]] int32_t GetInt(std::string_view key) const override;
     [[nodiscard]] float GetFloat(std::string_view key) const override;
     [[nodiscard]] std::string GetString(std::string_view key) const override;
@@ -29,7 +29,7 @@ public:
     // Nothing to make durable.
     bool Commit() override { return true; }
 
-protected:
+  protected:
     // Hashes std::string and std::string_view alike, so lookups need no temporary string.
     struct KeyHash {
         using is_transparent = void;
@@ -49,7 +49,7 @@ protected:
     // Fills the map without calling the hooks (loading what is already durable).
     void Load(std::string key, StoredValue value);
 
-private:
+  private:
     [[nodiscard]] const StoredValue* Lookup(std::string_view key, ValueType type) const;
     void Store(std::string_view key, StoredValue value);
 

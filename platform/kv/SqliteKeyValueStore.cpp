@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
+#include <initializer_list>
 #include <limits>
 #include <system_error>
 #include <vector>
@@ -16,6 +18,7 @@ using Database = SqliteKeyValueStore::Database;
 using Statement = SqliteKeyValueStore::Statement;
 
 constexpr int kSchemaVersion = 1;
+constexpr const char* kSetSchemaVersion = "PRAGMA user_version = 1";
 
 // Stored type codes; they are part of the file format.
 constexpr int kIntCode = 0;
@@ -61,6 +64,8 @@ Setup Query(sqlite3* db, const char* sql, std::string* text = nullptr) {
     return code == SQLITE_DONE ? Setup{} : Setup::From(db, code);
 }
 
+constexpr const char* kSelectAll = "SELECT name, type, value FROM prefs";
+
 Setup CheckIntegrity(sqlite3* db) {
     std::string verdict;
     Setup setup = Query(db, "PRAGMA quick_check", &verdict);
@@ -70,9 +75,8 @@ Setup CheckIntegrity(sqlite3* db) {
     return setup;
 }
 
-constexpr const char* kSelectAll = "SELECT name, type, value FROM prefs";
-
-Setup EnsureSchema(sqlite3* db) {
+// Read-only, so that a file found damaged is set aside exactly as it was.
+Setup CheckSchema(sqlite3* db, bool& hasTable) {
     std::string version;
     Setup setup = Query(db, "PRAGMA user_version", &version);
     if (setup.failure != Failure::None) {
@@ -81,8 +85,11 @@ Setup EnsureSchema(sqlite3* db) {
     if (version != "0" && version != std::to_string(kSchemaVersion)) {
         return {Failure::Damaged, "unknown schema version " + version};
     }
-    setup = Query(db, kSchema);
-    if (setup.failure != Failure::None) {
+    std::string found;
+    setup =
+        Query(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", &found);
+    hasTable = !found.empty();
+    if (setup.failure != Failure::None || !hasTable) {
         return setup;
     }
     // A table of that name from elsewhere has other columns: the select does not compile.
@@ -90,24 +97,35 @@ Setup EnsureSchema(sqlite3* db) {
     if (Prepare(db, kSelectAll, code); code != SQLITE_OK) {
         return {Failure::Damaged, sqlite3_errmsg(db)};
     }
-    return Query(db, "PRAGMA user_version = 1");
+    return setup;
 }
 
+Setup RunAll(sqlite3* db, std::initializer_list<const char*> statements) {
+    for (const char* sql : statements) {
+        if (Setup setup = Query(db, sql); setup.failure != Failure::None) {
+            return setup;
+        }
+    }
+    return {};
+}
+
+// Exclusive locking: the data-folder lock already makes this process the only user, and it
+// spares every commit its file locks and keeps the log's index in memory.
+// Small pages: a commit rewrites whole pages, and profile rows are a few dozen bytes; the
+// page size only takes on a new file.
 Setup Configure(sqlite3* db) {
+    Setup setup = RunAll(db, {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA page_size = 1024"});
     std::string mode;
-    Setup setup = Query(db, "PRAGMA journal_mode = WAL", &mode);
+    if (setup.failure == Failure::None) {
+        setup = Query(db, "PRAGMA journal_mode = WAL", &mode);
+    }
     if (setup.failure != Failure::None) {
         return setup;
     }
     if (mode != "wal") {
         return {Failure::Other, "the file system does not support a WAL journal"};
     }
-    setup = Query(db, "PRAGMA synchronous = NORMAL");
-    if (setup.failure != Failure::None) {
-        return setup;
-    }
-    setup = CheckIntegrity(db);
-    return setup.failure != Failure::None ? setup : EnsureSchema(db);
+    return RunAll(db, {"PRAGMA synchronous = NORMAL", kSchema, kSetSchemaVersion});
 }
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
@@ -153,27 +171,71 @@ Setup LoadRows(sqlite3* db, Rows& rows) {
     return code == SQLITE_DONE ? Setup{} : Setup::From(db, code);
 }
 
+int TypeCode(ValueType type) {
+    switch (type) {
+        case ValueType::Int:
+            return kIntCode;
+        case ValueType::Float:
+            return kFloatCode;
+        case ValueType::String:
+            return kStringCode;
+    }
+    return kIntCode;
+}
+
+void BindValue(sqlite3_stmt* statement, int parameter, const StoredValue& v) {
+    switch (v.type) {
+        case ValueType::Int:
+            sqlite3_bind_int(statement, parameter, v.intValue);
+            break;
+        case ValueType::Float:
+            sqlite3_bind_double(statement, parameter, v.floatValue);
+            break;
+        case ValueType::String:
+            sqlite3_bind_text(statement, parameter, v.stringValue.data(),
+                              static_cast<int>(v.stringValue.size()), SQLITE_STATIC);
+            break;
+    }
+}
+
+std::string UpsertSql(std::size_t rows) {
+    std::string sql = "INSERT INTO prefs (name, type, value) VALUES (?, ?, ?)";
+    for (std::size_t i = 1; i < rows; ++i) {
+        sql += ", (?, ?, ?)";
+    }
+    return sql + " ON CONFLICT (name) DO UPDATE SET type = excluded.type, value = excluded.value";
+}
+
 struct Connection {
     Database db;
     Rows rows;
     Setup setup;
 };
 
+Setup Inspect(sqlite3* db, Rows& rows) {
+    bool hasTable = false;
+    Setup setup = CheckIntegrity(db);
+    if (setup.failure == Failure::None) {
+        setup = CheckSchema(db, hasTable);
+    }
+    if (setup.failure == Failure::None && hasTable) {
+        setup = LoadRows(db, rows);
+    }
+    return setup.failure == Failure::None ? Configure(db) : setup;
+}
+
 Connection Connect(const std::filesystem::path& file) {
     Connection c;
     sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &raw,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                     nullptr);
+    const int code =
+        sqlite3_open_v2(file.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     c.db.reset(raw);
     if (code != SQLITE_OK) {
         c.setup = raw != nullptr ? Setup::From(raw, code) : Setup{Failure::Other, "out of memory"};
         return c;
     }
-    c.setup = Configure(raw);
-    if (c.setup.failure == Failure::None) {
-        c.setup = LoadRows(raw, c.rows);
-    }
+    c.setup = Inspect(raw, c.rows);
     if (c.setup.failure != Failure::None) {
         c.db.reset();
     }
@@ -193,18 +255,23 @@ std::filesystem::path AsidePath(const std::filesystem::path& file) {
 
 // Renames the damaged file and its write-ahead log aside; the shared-memory index is only
 // a cache of the log, so it goes.
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
+Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
     const std::filesystem::path aside = AsidePath(file);
-    std::error_code ignored;
-    std::filesystem::rename(file, aside, ignored);
-    std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", ignored);
-    std::filesystem::remove(file.string() + "-shm", ignored);
-    return aside;
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        return Result<std::filesystem::path>::Fail(error.message());
+    }
+    std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", error);
+    std::filesystem::remove(file.string() + "-shm", error);
+    return Result<std::filesystem::path>::Ok(aside);
 }
 
 }  // namespace
 
-void SqliteKeyValueStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqliteKeyValueStore::DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
 void SqliteKeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
@@ -215,9 +282,13 @@ Result<std::unique_ptr<SqliteKeyValueStore>> SqliteKeyValueStore::Open(
     using R = Result<std::unique_ptr<SqliteKeyValueStore>>;
     Connection c = Connect(file);
     if (c.setup.failure == Failure::Damaged) {
-        const std::filesystem::path aside = MoveAside(file);
-        LogError("profile store " + file.string() + " is damaged (" + c.setup.why +
-                 "); kept it as " + aside.string() + " and started a fresh one");
+        const std::string damage =
+            "profile store " + file.string() + " is damaged (" + c.setup.why + ")";
+        auto aside = MoveAside(file);
+        if (!aside) {
+            return R::Fail(damage + " and cannot be moved aside: " + aside.error());
+        }
+        LogError(damage + "; kept it as " + aside.value().string() + " and started a fresh one");
         c = Connect(file);
     }
     if (c.setup.failure != Failure::None) {
@@ -236,7 +307,9 @@ Result<std::unique_ptr<SqliteKeyValueStore>> SqliteKeyValueStore::Open(
 
 SqliteKeyValueStore::SqliteKeyValueStore(Database db) : db_(std::move(db)) {}
 
-SqliteKeyValueStore::~SqliteKeyValueStore() { Commit(); }
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    Commit();
+}
 
 bool SqliteKeyValueStore::PrepareStatements() {
     int code = SQLITE_OK;
@@ -248,9 +321,6 @@ bool SqliteKeyValueStore::PrepareStatements() {
     prepare(begin_, "BEGIN");
     prepare(commit_, "COMMIT");
     prepare(rollback_, "ROLLBACK");
-    prepare(upsert_,
-            "INSERT INTO prefs (name, type, value) VALUES (?1, ?2, ?3)"
-            " ON CONFLICT (name) DO UPDATE SET type = excluded.type, value = excluded.value");
     prepare(delete_, "DELETE FROM prefs WHERE name = ?1");
     prepare(deleteAll_, "DELETE FROM prefs");
     return code == SQLITE_OK;
@@ -292,39 +362,51 @@ bool SqliteKeyValueStore::WritePending() {
     if (!Run(begin_) || (pendingDeleteAll_ && !Run(deleteAll_))) {
         return false;
     }
+    upsertRows_.clear();
     for (const std::string& key : pendingKeys_) {
-        if (!WriteKey(key)) {
+        auto it = Values().find(key);
+        if (it != Values().end()) {
+            upsertRows_.push_back(&*it);
+        } else if (!Delete(key)) {
             return false;
         }
+    }
+    // One statement per batch of rows costs far less than one per row.
+    std::span<const ValueMap::value_type* const> rows = upsertRows_;
+    while (!rows.empty()) {
+        const std::size_t n = std::min(rows.size(), kMaxRowsPerUpsert);
+        if (!Upsert(rows.first(n))) {
+            return false;
+        }
+        rows = rows.subspan(n);
     }
     return Run(commit_);
 }
 
-bool SqliteKeyValueStore::WriteKey(const std::string& key) {
-    auto it = Values().find(key);
-    if (it == Values().end()) {
-        sqlite3_bind_text(delete_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        return Run(delete_);
+bool SqliteKeyValueStore::Delete(const std::string& key) {
+    sqlite3_bind_text(delete_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return Run(delete_);
+}
+
+bool SqliteKeyValueStore::Upsert(std::span<const ValueMap::value_type* const> rows) {
+    Statement& statement = upserts_[rows.size() - 1];
+    if (!statement) {
+        int code = SQLITE_OK;
+        statement = Prepare(db_.get(), UpsertSql(rows.size()).c_str(), code);
+        if (code != SQLITE_OK) {
+            return false;
+        }
     }
-    const StoredValue& v = it->second;
-    sqlite3_stmt* s = upsert_.get();
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    switch (v.type) {
-        case ValueType::Int:
-            sqlite3_bind_int(s, 2, kIntCode);
-            sqlite3_bind_int(s, 3, v.intValue);
-            break;
-        case ValueType::Float:
-            sqlite3_bind_int(s, 2, kFloatCode);
-            sqlite3_bind_double(s, 3, v.floatValue);
-            break;
-        case ValueType::String:
-            sqlite3_bind_int(s, 2, kStringCode);
-            sqlite3_bind_text(s, 3, v.stringValue.data(), static_cast<int>(v.stringValue.size()),
-                              SQLITE_STATIC);
-            break;
+    sqlite3_stmt* s = statement.get();
+    int parameter = 1;
+    for (const auto* row : rows) {
+        const std::string& key = row->first;
+        const StoredValue& v = row->second;
+        sqlite3_bind_text(s, parameter++, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(s, parameter++, TypeCode(v.type));
+        BindValue(s, parameter++, v);
     }
-    return Run(upsert_);
+    return Run(statement);
 }
 
 // Steps a statement that returns no rows, then resets it (and drops its bindings) for reuse.

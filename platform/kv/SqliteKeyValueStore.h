@@ -9,14 +9,21 @@
 // yet committed and never leaves a damaged file; a power cut may also lose the last commits
 // before the next checkpoint, but cannot damage the file either.
 //
+// While open, the store holds the file exclusively (one process owns a data folder anyway):
+// any other connection, the sqlite3 shell included, gets "database is locked" until the
+// store is destroyed.
+//
 // A file that is not a database, fails its integrity check or holds a schema this store
 // cannot read is renamed to "<file>.damaged-<unix time>" (with its -wal beside it), an
 // error line is logged, and a fresh store is started in its place.
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/Result.h"
 #include "platform/kv/MemoryKeyValueStore.h"
@@ -27,7 +34,7 @@ struct sqlite3_stmt;
 namespace kage::platform {
 
 class SqliteKeyValueStore final : public MemoryKeyValueStore {
-public:
+  public:
     // Opens or creates `file` (normally "<data folder>/profile.db"); its folder must exist.
     [[nodiscard]] static Result<std::unique_ptr<SqliteKeyValueStore>> Open(
         const std::filesystem::path& file);
@@ -39,6 +46,7 @@ public:
     // Logs only the first of a run of failed commits, so a full disk does not flood the log.
     bool Commit() override;
 
+    // Owning SQLite handles; public only so that the implementation's helpers can name them.
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };
@@ -48,15 +56,19 @@ public:
     using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-private:
+  private:
     explicit SqliteKeyValueStore(Database db);
 
     void OnKeyChanged(std::string_view key) override;
     void OnAllDeleted() override;
 
+    // Rows one upsert statement writes at most; a commit of more runs it several times.
+    static constexpr std::size_t kMaxRowsPerUpsert = 32;
+
     [[nodiscard]] bool PrepareStatements();
     [[nodiscard]] bool WritePending();
-    [[nodiscard]] bool WriteKey(const std::string& key);
+    [[nodiscard]] bool Delete(const std::string& key);
+    [[nodiscard]] bool Upsert(std::span<const ValueMap::value_type* const> rows);
     [[nodiscard]] bool Run(const Statement& statement);
 
     // Declared first so that it closes after the statements are finalized.
@@ -64,11 +76,13 @@ private:
     Statement begin_;
     Statement commit_;
     Statement rollback_;
-    Statement upsert_;
+    // upserts_[n - 1] writes n rows; each is prepared when first needed.
+    std::array<Statement, kMaxRowsPerUpsert> upserts_;
     Statement delete_;
     Statement deleteAll_;
 
     std::unordered_set<std::string, KeyHash, std::equal_to<>> pendingKeys_;
+    std::vector<const ValueMap::value_type*> upsertRows_;  // reused by every commit
     bool pendingDeleteAll_ = false;
     bool lastCommitFailed_ = false;
 };

@@ -7,13 +7,13 @@
 namespace kage::platform {
 
 class FixedReachability final : public ReachabilityProvider {
-public:
+  public:
     explicit FixedReachability(NetworkReachability value) : value_(value) {}
 
     [[nodiscard]] NetworkReachability Current() override { return value_.load(); }
     void Set(NetworkReachability value) { value_.store(value); }
 
-private:
+  private:
     std::atomic<NetworkReachability> value_;
 };
 

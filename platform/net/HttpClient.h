@@ -4,7 +4,8 @@
 // engine posts it to its main-thread queue, so `done` runs in the next frame).
 //
 // Destruction aborts the request in flight (within about a second) and drops it and every
-// queued request: their `done` is never called, since their owner is going away.
+// queued request: their `done` is never called, since their owner is going away. A
+// completion already handed to the Poster is the Poster's to run or drop.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -17,9 +18,9 @@
 namespace kage::platform {
 
 struct HttpResponse {
-    long status = 0;     // the HTTP status; 0 when no response arrived
+    long status = 0;  // the HTTP status; 0 when no response arrived
     std::string body;
-    std::string error;   // why the transfer failed; empty when a response arrived
+    std::string error;  // why the transfer failed; empty when a response arrived
 
     // A response arrived and its status is 2xx.
     [[nodiscard]] bool ok() const { return error.empty() && status >= 200 && status < 300; }
@@ -31,7 +32,7 @@ struct HttpTimeouts {
 };
 
 class HttpClient {
-public:
+  public:
     // Called on the worker thread; must be safe to call from there.
     using Poster = std::function<void(std::function<void()>)>;
 
@@ -43,7 +44,7 @@ public:
     // Queues a GET of `url` (redirects followed); `done` gets the response or the error.
     void Get(std::string url, std::function<void(HttpResponse)> done);
 
-private:
+  private:
     struct Request {
         std::string url;
         std::function<void(HttpResponse)> done;

@@ -6,7 +6,7 @@
 namespace kage::platform {
 
 class ReachabilityProvider {
-public:
+  public:
     virtual ~ReachabilityProvider() = default;
     [[nodiscard]] virtual NetworkReachability Current() = 0;
 };

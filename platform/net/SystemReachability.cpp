@@ -30,8 +30,8 @@ std::optional<DefaultRoute> ParseDefaultRoute(const std::string& line) {
     unsigned long flags = 0;
     unsigned long refCount = 0;
     unsigned long use = 0;
-    in >> route.interface >> destination >> gateway >> std::hex >> flags >> std::dec >>
-        refCount >> use >> route.metric >> mask;
+    in >> route.interface >> destination >> gateway >> std::hex >> flags >> std::dec >> refCount >>
+        use >> route.metric >> mask;
     if (!in || destination != "00000000" || mask != "00000000" || (flags & kRouteUp) == 0) {
         return std::nullopt;
     }

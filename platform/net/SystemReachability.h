@@ -11,14 +11,14 @@
 namespace kage::platform {
 
 class SystemReachability final : public ReachabilityProvider {
-public:
+  public:
     // Tests point the roots at fixture folders.
     explicit SystemReachability(std::filesystem::path procRoot = "/proc",
                                 std::filesystem::path sysRoot = "/sys");
 
     [[nodiscard]] NetworkReachability Current() override;
 
-private:
+  private:
     [[nodiscard]] bool InterfaceIsUp(const std::string& name) const;
 
     std::filesystem::path procRoot_;

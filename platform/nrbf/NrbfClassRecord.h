@@ -11,8 +11,8 @@ namespace kage::platform {
 
 // A member value. Each alternative but the last is a primitive of the same width in the
 // file; std::string is a string member (a BinaryObjectString record in the file).
-using NrbfValue = std::variant<bool, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t,
-                               int64_t, uint64_t, float, double, std::string>;
+using NrbfValue = std::variant<bool, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t,
+                               uint64_t, float, double, std::string>;
 
 struct NrbfMember {
     std::string name;

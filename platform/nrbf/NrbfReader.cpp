@@ -20,7 +20,7 @@ using nrbf::RecordType;
 // Bounds-checked little-endian reads; each returns false, moving nothing, when the bytes
 // run out or the encoding is invalid.
 class Cursor {
-public:
+  public:
     explicit Cursor(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
     [[nodiscard]] std::size_t Offset() const { return pos_; }
@@ -41,7 +41,8 @@ public:
         }
         T value = 0;
         for (std::size_t i = 0; i < sizeof(T); ++i) {
-            value = static_cast<T>(value | static_cast<T>(static_cast<T>(bytes_[pos_ + i]) << (8 * i)));
+            value =
+                static_cast<T>(value | static_cast<T>(static_cast<T>(bytes_[pos_ + i]) << (8 * i)));
         }
         pos_ += sizeof(T);
         out = value;
@@ -82,7 +83,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::span<const uint8_t> bytes_;
     std::size_t pos_ = 0;
 };
@@ -116,7 +117,8 @@ bool ReadPrimitive(Cursor& in, NrbfValue& out) {
 using PrimitiveReader = bool (*)(Cursor&, NrbfValue&);
 
 template <std::size_t... I>
-constexpr std::array<PrimitiveReader, sizeof...(I)> MakePrimitiveReaders(std::index_sequence<I...>) {
+constexpr std::array<PrimitiveReader, sizeof...(I)> MakePrimitiveReaders(
+    std::index_sequence<I...>) {
     return {&ReadPrimitive<I>...};
 }
 
@@ -125,7 +127,7 @@ constexpr auto kPrimitiveReaders =
     MakePrimitiveReaders(std::make_index_sequence<nrbf::kStringAlternative>{});
 
 class Parser {
-public:
+  public:
     explicit Parser(std::span<const uint8_t> bytes) : in_(bytes) {}
 
     Result<NrbfClassRecord> Run() {
@@ -135,19 +137,26 @@ public:
         return Result<NrbfClassRecord>::Fail(std::move(error_));
     }
 
-private:
+  private:
     struct Reference {
         std::size_t member;
         int32_t id;
     };
 
+    // Reports the offset where the item being read began.
     bool Fail(std::string_view what) {
-        error_ = std::string(what) + " at byte " + std::to_string(in_.Offset());
+        error_ = std::string(what) + " at byte " + std::to_string(itemStart_);
         return false;
+    }
+
+    bool Byte(uint8_t& out, std::string_view what) {
+        itemStart_ = in_.Offset();
+        return in_.Byte(out) || Fail(std::string("truncated ") + std::string(what));
     }
 
     bool Expect(RecordType type, std::string_view what) {
         uint8_t b = 0;
+        itemStart_ = in_.Offset();
         if (!in_.Byte(b)) {
             return Fail(std::string("input ends before the ") + std::string(what));
         }
@@ -159,27 +168,39 @@ private:
     }
 
     bool Int32(int32_t& out, std::string_view what) {
+        itemStart_ = in_.Offset();
         return in_.Int32(out) || Fail(std::string("truncated ") + std::string(what));
     }
 
     bool String(std::string& out, std::string_view what) {
+        itemStart_ = in_.Offset();
         return in_.String(out) || Fail(std::string("bad or truncated ") + std::string(what));
     }
 
     bool Header() {
+        if (!Expect(RecordType::SerializationHeader, "serialization header") ||
+            !Int32(rootId_, "root id")) {
+            return false;
+        }
+        if (rootId_ <= 0) {
+            return Fail("root id is not positive");
+        }
         int32_t headerId = 0;
         int32_t major = 0;
         int32_t minor = 0;
-        if (!Expect(RecordType::SerializationHeader, "serialization header") ||
-            !Int32(rootId_, "root id") || !Int32(headerId, "header id") ||
-            !Int32(major, "major version") || !Int32(minor, "minor version")) {
+        if (!Int32(headerId, "header id") || !Int32(major, "major version")) {
+            return false;
+        }
+        const std::size_t versionAt = itemStart_;
+        if (!Int32(minor, "minor version")) {
             return false;
         }
         if (major != nrbf::kMajorVersion || minor != nrbf::kMinorVersion) {
+            itemStart_ = versionAt;
             return Fail("unsupported format version " + std::to_string(major) + "." +
                         std::to_string(minor));
         }
-        return rootId_ > 0 || Fail("root id is not positive");
+        return true;
     }
 
     bool Library() {
@@ -189,14 +210,16 @@ private:
 
     bool Class() {
         int32_t objectId = 0;
-        int32_t count = 0;
         if (!Expect(RecordType::ClassWithMembersAndTypes, "class record") ||
-            !Int32(objectId, "object id") || !String(record_.className, "class name") ||
-            !Int32(count, "member count")) {
+            !Int32(objectId, "object id")) {
             return false;
         }
         if (objectId != rootId_) {
             return Fail("the class record is not the root object");
+        }
+        int32_t count = 0;
+        if (!String(record_.className, "class name") || !Int32(count, "member count")) {
+            return false;
         }
         // Each member takes at least a name length byte and a type byte.
         if (count < 0 || static_cast<std::size_t>(count) > in_.Remaining() / 2) {
@@ -223,8 +246,8 @@ private:
     bool MemberTypes() {
         std::vector<uint8_t> binaryTypes(record_.members.size());
         for (uint8_t& type : binaryTypes) {
-            if (!in_.Byte(type)) {
-                return Fail("truncated member types");
+            if (!Byte(type, "member types")) {
+                return false;
             }
             if (type != static_cast<uint8_t>(BinaryType::Primitive) &&
                 type != static_cast<uint8_t>(BinaryType::String)) {
@@ -244,8 +267,8 @@ private:
 
     bool PrimitiveType(std::size_t& alternative) {
         uint8_t code = 0;
-        if (!in_.Byte(code)) {
-            return Fail("truncated primitive types");
+        if (!Byte(code, "primitive types")) {
+            return false;
         }
         std::optional<std::size_t> found = nrbf::AlternativeOfPrimitive(code);
         if (!found) {
@@ -278,6 +301,7 @@ private:
         if (alternatives_[i] == nrbf::kStringAlternative) {
             return StringMember(member, i);
         }
+        itemStart_ = in_.Offset();
         if (kPrimitiveReaders[alternatives_[i]](in_, member.value)) {
             return true;
         }
@@ -287,8 +311,8 @@ private:
     bool StringMember(NrbfMember& member, std::size_t index) {
         uint8_t type = 0;
         int32_t id = 0;
-        if (!in_.Byte(type)) {
-            return Fail("truncated string member");
+        if (!Byte(type, "string member")) {
+            return false;
         }
         if (type == static_cast<uint8_t>(RecordType::BinaryObjectString)) {
             if (!ObjectString(id)) {
@@ -326,10 +350,11 @@ private:
     bool Tail() {
         for (;;) {
             uint8_t type = 0;
-            if (!in_.Byte(type)) {
-                return Fail("input ends before the message end");
+            if (!Byte(type, "stream before the message end")) {
+                return false;
             }
             if (type == static_cast<uint8_t>(RecordType::MessageEnd)) {
+                itemStart_ = in_.Offset();
                 return in_.Remaining() == 0 || Fail("trailing bytes after the message end");
             }
             if (type != static_cast<uint8_t>(RecordType::BinaryObjectString)) {
@@ -354,6 +379,7 @@ private:
     }
 
     Cursor in_;
+    std::size_t itemStart_ = 0;
     std::string error_;
     int32_t rootId_ = 0;
     int32_t libraryId_ = 0;

@@ -14,7 +14,7 @@
 namespace kage::platform {
 
 class NrbfReader {
-public:
+  public:
     [[nodiscard]] static Result<NrbfClassRecord> Read(std::span<const uint8_t> bytes);
 };
 

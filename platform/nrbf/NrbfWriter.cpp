@@ -14,7 +14,7 @@ using nrbf::BinaryType;
 using nrbf::RecordType;
 
 class ByteSink {
-public:
+  public:
     void Byte(uint8_t b) { bytes_.push_back(b); }
     void Record(RecordType type) { Byte(static_cast<uint8_t>(type)); }
 
@@ -53,11 +53,13 @@ public:
 
     [[nodiscard]] std::vector<uint8_t> Take() { return std::move(bytes_); }
 
-private:
+  private:
     std::vector<uint8_t> bytes_;
 };
 
-bool IsString(const NrbfMember& m) { return m.value.index() == nrbf::kStringAlternative; }
+bool IsString(const NrbfMember& m) {
+    return m.value.index() == nrbf::kStringAlternative;
+}
 
 void WriteMemberTypes(ByteSink& out, const std::vector<NrbfMember>& members) {
     for (const NrbfMember& m : members) {

@@ -9,7 +9,7 @@
 namespace kage::platform {
 
 class NrbfWriter {
-public:
+  public:
     // Member names must be unique (NrbfReader rejects repeats).
     [[nodiscard]] static std::vector<uint8_t> Write(const NrbfClassRecord& record);
 };

@@ -9,9 +9,10 @@
 namespace kage::platform::test {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kage-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kage-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             ADD_FAILURE() << "cannot create a temporary folder";
         }
@@ -29,7 +30,7 @@ public:
         return path_ / name;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

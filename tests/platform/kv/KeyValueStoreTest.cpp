@@ -26,7 +26,7 @@ struct SqliteStore {
 
 template <class Maker>
 class KeyValueStoreTest : public ::testing::Test {
-protected:
+  protected:
     Maker maker;
     std::unique_ptr<KeyValueStore> store = maker.Make();
 };

@@ -22,9 +22,15 @@ constexpr int kSlots = 5;
 
 // Each frame overwrites the slots and adds one key of its own, so a frame that was torn
 // shows as slots of mixed frames, and a lost one as a missing key.
-std::string FrameKey(int frame) { return "frame" + std::to_string(frame); }
-std::string SlotKey(int slot) { return "slot" + std::to_string(slot); }
-int SlotValue(int frame, int slot) { return frame * 10 + slot; }
+std::string FrameKey(int frame) {
+    return "frame" + std::to_string(frame);
+}
+std::string SlotKey(int slot) {
+    return "slot" + std::to_string(slot);
+}
+int SlotValue(int frame, int slot) {
+    return frame * 10 + slot;
+}
 
 [[noreturn]] void WriteFramesForever(const std::filesystem::path& file, int report) {
     auto opened = SqliteKeyValueStore::Open(file);
@@ -69,7 +75,8 @@ int RunAndKillWriter(const std::filesystem::path& file, std::mt19937& random) {
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "writer exited by itself with status " << WEXITSTATUS(status);
+    EXPECT_TRUE(WIFSIGNALED(status))
+        << "writer exited by itself with status " << WEXITSTATUS(status);
     return last;
 }
 

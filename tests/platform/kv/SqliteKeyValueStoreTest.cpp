@@ -1,7 +1,8 @@
-#include "platform/kv/SqliteKeyValueStore.h"
-
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "platform/Log.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/kv/SqliteKeyValueStore.h"
 #include "tests/platform/TempFolder.h"
 
 namespace kage::platform {
@@ -19,7 +21,7 @@ namespace {
 using Entries = std::vector<std::pair<std::string, StoredValue>>;
 
 class LogCapture {
-public:
+  public:
     LogCapture() {
         SetLogSink([this](LogLevel level, std::string_view line) {
             lines.emplace_back(level, std::string(line));
@@ -31,27 +33,11 @@ public:
 };
 
 class SqliteKeyValueStoreTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<SqliteKeyValueStore> Open() {
         auto opened = SqliteKeyValueStore::Open(file);
         EXPECT_TRUE(opened) << opened.error();
         return opened ? std::move(opened).value() : nullptr;
-    }
-
-    // Rows as another connection sees them in the file.
-    std::vector<std::string> CommittedNames() {
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        sqlite3_stmt* select = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT name FROM prefs ORDER BY name", -1, &select, nullptr),
-                  SQLITE_OK);
-        std::vector<std::string> names;
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-        }
-        sqlite3_finalize(select);
-        sqlite3_close(db);
-        return names;
     }
 
     test::TempFolder folder;
@@ -73,9 +59,15 @@ TEST_F(SqliteKeyValueStoreTest, ReopenGivesBackEveryTypeExactly) {
         auto store = Open();
         for (const auto& [key, value] : written) {
             switch (value.type) {
-                case ValueType::Int: store->SetInt(key, value.intValue); break;
-                case ValueType::Float: store->SetFloat(key, value.floatValue); break;
-                case ValueType::String: store->SetString(key, value.stringValue); break;
+                case ValueType::Int:
+                    store->SetInt(key, value.intValue);
+                    break;
+                case ValueType::Float:
+                    store->SetFloat(key, value.floatValue);
+                    break;
+                case ValueType::String:
+                    store->SetString(key, value.stringValue);
+                    break;
             }
         }
         ASSERT_TRUE(store->Commit());
@@ -85,20 +77,40 @@ TEST_F(SqliteKeyValueStoreTest, ReopenGivesBackEveryTypeExactly) {
     EXPECT_TRUE(std::signbit(reopened->GetFloat("NegativeZero")));
 }
 
-TEST_F(SqliteKeyValueStoreTest, WritesReachTheFileOnlyAtCommit) {
-    auto store = Open();
-    store->SetInt("Cash", 100);
-    store->SetInt("Mode", 1);
-    EXPECT_TRUE(CommittedNames().empty());
-    EXPECT_EQ(store->GetInt("Cash"), 100);
+TEST_F(SqliteKeyValueStoreTest, OnlyCommittedWritesOutliveAKilledProcess) {
+    const pid_t child = fork();
+    if (child == 0) {
+        auto store = SqliteKeyValueStore::Open(file).value();
+        store->SetInt("Cash", 100);
+        store->SetInt("Mode", 1);
+        store->Commit();
+        store->DeleteKey("Cash");
+        store->SetInt("Mode", 2);
+        store->SetInt("Next", 3);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const Entries expected = {{"Cash", StoredValue::FromInt(100)},
+                              {"Mode", StoredValue::FromInt(1)}};
+    EXPECT_EQ(Open()->Entries(), expected);
+}
 
-    ASSERT_TRUE(store->Commit());
-    EXPECT_EQ(CommittedNames(), (std::vector<std::string>{"Cash", "Mode"}));
-
-    store->DeleteKey("Cash");
-    EXPECT_EQ(CommittedNames().size(), 2u);
-    ASSERT_TRUE(store->Commit());
-    EXPECT_EQ(CommittedNames(), (std::vector<std::string>{"Mode"}));
+TEST_F(SqliteKeyValueStoreTest, ACommitOfManyKeysKeepsEveryOne) {
+    constexpr int kKeys = 1000;  // many more than one write statement takes
+    {
+        auto store = Open();
+        for (int i = 0; i < kKeys; ++i) {
+            store->SetInt("UnlockSword" + std::to_string(i), i);
+        }
+        ASSERT_TRUE(store->Commit());
+    }
+    auto reopened = Open();
+    ASSERT_EQ(reopened->Entries().size(), static_cast<std::size_t>(kKeys));
+    for (int i = 0; i < kKeys; ++i) {
+        ASSERT_EQ(reopened->GetInt("UnlockSword" + std::to_string(i)), i);
+    }
 }
 
 TEST_F(SqliteKeyValueStoreTest, DestructorCommitsPendingWrites) {
@@ -139,20 +151,40 @@ TEST_F(SqliteKeyValueStoreTest, ReopenAlwaysShowsWhatTheStoreShowedBefore) {
         const std::string key = "k" + std::to_string(pick(12));
         const int value = pick(4);  // few values, so some sets store what is already there
         switch (pick(20)) {
-            case 0: model.DeleteAll(); store->DeleteAll(); break;
-            case 1: case 2: model.DeleteKey(key); store->DeleteKey(key); break;
-            case 3: case 4: ASSERT_TRUE(store->Commit()); break;
+            case 0:
+                model.DeleteAll();
+                store->DeleteAll();
+                break;
+            case 1:
+            case 2:
+                model.DeleteKey(key);
+                store->DeleteKey(key);
+                break;
+            case 3:
+            case 4:
+                ASSERT_TRUE(store->Commit());
+                break;
             case 5:
                 store.reset();
                 store = Open();
                 ASSERT_EQ(store->Entries(), model.Entries()) << "at step " << step;
                 break;
-            case 6: case 7: case 8:
-                model.SetFloat(key, value * 0.5f); store->SetFloat(key, value * 0.5f); break;
-            case 9: case 10: case 11:
-                model.SetString(key, std::string(value, 'x')); store->SetString(key, std::string(value, 'x'));
+            case 6:
+            case 7:
+            case 8:
+                model.SetFloat(key, value * 0.5f);
+                store->SetFloat(key, value * 0.5f);
                 break;
-            default: model.SetInt(key, value); store->SetInt(key, value); break;
+            case 9:
+            case 10:
+            case 11:
+                model.SetString(key, std::string(value, 'x'));
+                store->SetString(key, std::string(value, 'x'));
+                break;
+            default:
+                model.SetInt(key, value);
+                store->SetInt(key, value);
+                break;
         }
     }
     store.reset();
@@ -216,7 +248,8 @@ struct Damage {
     void (*write)(const std::filesystem::path&);
 };
 
-class DamagedProfileTest : public SqliteKeyValueStoreTest, public ::testing::WithParamInterface<Damage> {};
+class DamagedProfileTest : public SqliteKeyValueStoreTest,
+                           public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedProfileTest, IsKeptAsideLoggedAndReplacedByAFreshStore) {
     GetParam().write(file);
@@ -243,7 +276,8 @@ TEST_P(DamagedProfileTest, IsKeptAsideLoggedAndReplacedByAFreshStore) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].first, LogLevel::Error);
     EXPECT_NE(log.lines[0].second.find("damaged"), std::string::npos) << log.lines[0].second;
-    EXPECT_NE(log.lines[0].second.find(aside[0].string()), std::string::npos) << log.lines[0].second;
+    EXPECT_NE(log.lines[0].second.find(aside[0].string()), std::string::npos)
+        << log.lines[0].second;
 
     store->SetInt("Cash", 100);
     store.reset();
