@@ -15,15 +15,16 @@ struct Slot {
     uint32_t generation = 1;
 };
 
-// Slot 0 stays empty so that a zero id means null.
+// Slot 0 stays empty so that a zero id means null. The table is never freed: objects held by
+// other statics may be destroyed at exit after it would have been.
 std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);
+    return *slots;
 }
 
 std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> free;
-    return free;
+    static auto* free = new std::vector<uint32_t>();
+    return *free;
 }
 
 }  // namespace

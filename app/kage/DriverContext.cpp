@@ -1,0 +1,48 @@
+#include "app/kage/DriverContext.h"
+
+#include <cmath>
+
+#include "app/kage/CommandArgs.h"
+#include "app/kage/CommandError.h"
+#include "app/kage/ObjectResolver.h"
+#include "engine/app/Application.h"
+#include "engine/app/Input.h"
+#include "engine/core/Runtime.h"
+
+namespace kage {
+
+DriverContext::DriverContext(std::filesystem::path dataFolder, NetworkSwitch setNetwork)
+    : dataFolder_(std::move(dataFolder)), setNetwork_(std::move(setNetwork)) {}
+
+bool DriverContext::Step() {
+    Runtime::Tick(kFrameSeconds);
+    Input::EndFrame();
+    if (Application::QuitRequested()) Finish();
+    return !finished_;
+}
+
+void DriverContext::RunFrames(long long count) {
+    for (long long i = 0; i < count && Step(); ++i) {
+    }
+}
+
+bool DriverContext::RunUntil(const std::function<bool()>& done, double seconds) {
+    auto frames = std::llround(seconds * kFramesPerSecond);
+    for (long long i = 0; i < frames; ++i) {
+        if (done()) return true;
+        if (!Step()) return false;
+    }
+    return done();
+}
+
+GameObject& DriverContext::Object(const CommandArgs& args, size_t index) const {
+    Resolution found = ObjectResolver::Resolve(args.Word(index));
+    if (found.object == nullptr) throw CommandError(found.error);
+    return *found.object;
+}
+
+std::filesystem::path DriverContext::InDataFolder(const std::filesystem::path& path) const {
+    return path.is_absolute() ? path : dataFolder_ / path;
+}
+
+}  // namespace kage

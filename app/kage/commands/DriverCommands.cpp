@@ -1,0 +1,29 @@
+#include "app/kage/commands/DriverCommands.h"
+
+#include "app/kage/commands/AdsCommands.h"
+#include "app/kage/commands/AnalyticsCommands.h"
+#include "app/kage/commands/CheckCommands.h"
+#include "app/kage/commands/DeviceCommands.h"
+#include "app/kage/commands/InputCommands.h"
+#include "app/kage/commands/PrefCommands.h"
+#include "app/kage/commands/QueryCommands.h"
+#include "app/kage/commands/SessionCommands.h"
+#include "app/kage/commands/TimeCommands.h"
+#include "app/kage/commands/WidgetCommands.h"
+
+namespace kage {
+
+void AddDriverCommands(CommandTable& table) {
+    AddTimeCommands(table);
+    AddWidgetCommands(table);
+    AddInputCommands(table);
+    AddQueryCommands(table);
+    AddPrefCommands(table);
+    AddDeviceCommands(table);
+    AddSessionCommands(table);
+    AddCheckCommands(table);
+    AddAdsCommands(table);
+    AddAnalyticsCommands(table);
+}
+
+}  // namespace kage

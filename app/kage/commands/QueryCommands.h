@@ -1,0 +1,10 @@
+#pragma once
+// Driver commands text, active, interactable, fill, sprite, scene, tree, timescale: reading what
+// the player sees.
+namespace kage {
+
+class CommandTable;
+
+void AddQueryCommands(CommandTable& table);
+
+}  // namespace kage

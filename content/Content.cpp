@@ -1,0 +1,18 @@
+#include "content/Content.h"
+
+#include <string>
+
+#include "content/scenes/BootScene.h"
+#include "content/scenes/MenuScene.h"
+#include "content/scenes/PlaceholderScene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace kage::content {
+
+void RegisterContent() {
+    SceneManager::Register(std::string(PlaceholderScene::kName), PlaceholderScene::Build);
+    SceneManager::Register(std::string(kBootSceneName), BuildBootScene);
+    SceneManager::Register(std::string(kMenuSceneName), BuildMenuScene);
+}
+
+}  // namespace kage::content

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "app/kage/GameHost.h"
+#include "content/Content.h"
+#include "engine/app/Application.h"
+#include "engine/app/PlayerPrefs.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/platform/TempFolder.h"
+
+namespace kage {
+namespace {
+
+using platform::NetworkReachability;
+
+class GameHostTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Runtime::Reset();
+        Application::Reset();
+        options_.headless = true;
+        options_.dataDir = folder_.path();
+    }
+
+    [[nodiscard]] std::unique_ptr<GameHost> Start() {
+        auto host = GameHost::Start(options_);
+        EXPECT_TRUE(host) << host.error();
+        return host ? std::move(host).value() : nullptr;
+    }
+
+    platform::test::TempFolder folder_;
+    HostOptions options_;
+};
+
+TEST_F(GameHostTest, StartsInTheFirstSceneWithItsDataFolder) {
+    auto host = Start();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->dataFolder(), folder_.path());
+    EXPECT_EQ(Application::persistentDataPath, folder_.path());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), content::kFirstScene);
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "kage.log"));
+}
+
+TEST_F(GameHostTest, TheProfileOutlivesTheProcess) {
+    {
+        auto host = Start();
+        ASSERT_TRUE(host);
+        PlayerPrefs::SetString("PlayerName", "Kage");
+        PlayerPrefs::SetInt("Cash", 250);
+    }
+    EXPECT_FALSE(PlayerPrefs::HasKey("Cash"));
+    auto host = Start();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Kage");
+    EXPECT_EQ(PlayerPrefs::GetInt("Cash"), 250);
+}
+
+TEST_F(GameHostTest, ASecondHostOfTheFolderIsRefusedUntilTheFirstEnds) {
+    auto first = Start();
+    ASSERT_TRUE(first);
+    auto second = GameHost::Start(options_);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error(),
+              "another Kage process is already using the data folder " + folder_.path().string());
+    first.reset();
+    EXPECT_TRUE(Start());
+}
+
+TEST_F(GameHostTest, AProfileThatCannotBeOpenedLivesInMemory) {
+    std::filesystem::create_directory(folder_ / "profile.db");
+    auto host = Start();
+    ASSERT_TRUE(host);
+    EXPECT_TRUE(Debug::Contains("The profile cannot be opened"));
+    PlayerPrefs::SetInt("Cash", 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("Cash"), 5);
+}
+
+TEST_F(GameHostTest, TheNetworkOptionAndTheSwitchFixTheReachability) {
+    options_.network = NetworkReachability::ReachableViaCarrierDataNetwork;
+    auto host = Start();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(Application::internetReachability(),
+              NetworkReachability::ReachableViaCarrierDataNetwork);
+    host->SetNetwork(NetworkReachability::NotReachable);
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+}
+
+TEST_F(GameHostTest, AHeadlessRunReplaysItsDraws) {
+    std::vector<int> draws[2];
+    for (auto& run : draws) {
+        auto host = Start();
+        ASSERT_TRUE(host);
+        for (int i = 0; i < 5; ++i) run.push_back(Random::Range(0, 1000000));
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+    options_.seed = 7;
+    auto host = Start();
+    ASSERT_TRUE(host);
+    std::vector<int> seeded;
+    for (int i = 0; i < 5; ++i) seeded.push_back(Random::Range(0, 1000000));
+    EXPECT_NE(seeded, draws[0]);
+}
+
+}  // namespace
+}  // namespace kage
