@@ -1,0 +1,200 @@
+#include "content/scenes/BootScene.h"
+
+#include <string>
+
+#include "content/scenes/MenuScene.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
+#include "game/boot/NoInternetPopup.h"
+#include "game/boot/Splash.h"
+#include "game/missions/AnalyticsManager.h"
+#include "game/profile/PlayerDataController.h"
+#include "game/store/AdsManager.h"
+
+namespace kage::content {
+namespace {
+
+constexpr const char* kSoundsFile = "data/sounds.json";
+
+constexpr Color kInk{0.95f, 0.93f, 0.88f, 1};
+constexpr Color kMutedInk{0.66f, 0.67f, 0.72f, 1};
+constexpr Color kAccent{0.70f, 0.07f, 0.18f, 1};
+constexpr Color kStrip{0, 0, 0, 0.45f};
+
+constexpr Rect kFullScreen{0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+
+// ---- widgets ----
+
+GameObject& Panel(GameObject& parent, std::string name, Rect rect) {
+    GameObject& object = parent.CreateChild(std::move(name));
+    object.AddComponent<RectTransform>(rect);
+    return object;
+}
+
+Image& Picture(GameObject& parent, std::string name, Rect rect, std::string sprite) {
+    auto& image = Panel(parent, std::move(name), rect).AddComponent<Image>();
+    image.sprite = std::move(sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& Label(GameObject& parent, std::string name, Rect rect, std::string text, int fontSize,
+            Color color) {
+    auto& label = Panel(parent, std::move(name), rect).AddComponent<Text>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    label.raycastTarget = false;
+    return label;
+}
+
+// ---- canvas ----
+
+void BuildSplashArt(GameObject& canvas) {
+    GameObject& art = Picture(canvas, "splashArt", kFullScreen, "loading_bg").gameObject();
+    Label(art, "titleText", {0, 180, 1280, 170}, "KAGE", 150, kInk).bold = true;
+    Picture(art, "accentLine", {560, 352, 160, 4}, "").color = kAccent;
+    Label(art, "taglineText", {0, 370, 1280, 50}, "Strike from the shadows", 32, kMutedInk);
+}
+
+// The strip at the foot of the splash: status line over a progress bar.
+void BuildLoadingScreen(GameObject& canvas, Splash& splash) {
+    Image& strip = Picture(canvas, "loadingScreen", {0, 560, 1280, 160}, "");
+    strip.color = kStrip;
+    GameObject& panel = strip.gameObject();
+    Text& message = Label(panel, "loadingMessageText", {140, 22, 1000, 40}, "", 26, kInk);
+    GameObject& track = Picture(panel, "loadingBar", {140, 82, 1000, 18}, "bar_bg").gameObject();
+    Image& bar = Picture(track, "loadingSlider", {0, 0, 1000, 18}, "bar_fill");
+    bar.type = ImageType::Filled;
+    bar.fillMethod = FillMethod::Horizontal;
+    bar.SetFillAmount(0);
+
+    splash.loading.loadingScreen = panel;
+    splash.loading.loadingMessageText = message;
+    splash.loading.loadingSlider = bar;
+}
+
+Button& BuildRetryButton(GameObject& window) {
+    Image& face = Picture(window, "retryButton", {170, 272, 260, 72}, "button");
+    face.raycastTarget = true;
+    auto& button = face.gameObject().AddComponent<Button>();
+    Label(face.gameObject(), "label", {0, 0, 260, 72}, "Retry", 32, kInk).bold = true;
+    // Added before the popup wires its retry, so the click is heard first.
+    button.onClick.Add([] {
+        if (AudioManager* audio = AudioManager::instance.get()) audio->Play_ButtonClickSound();
+    });
+    return button;
+}
+
+void BuildNoInternetPopup(GameObject& canvas, Splash& splash) {
+    Image& shade = Picture(canvas, "noInternetAvailablePopup", kFullScreen, "popup_shade");
+    shade.raycastTarget = true;  // nothing below takes a touch while it is up
+    GameObject& popup = shade.gameObject();
+    popup.SetActive(false);
+    GameObject& window = Picture(popup, "window", {340, 170, 600, 380}, "panel").gameObject();
+    GameObject& header = Picture(window, "header", {0, 0, 600, 64}, "panel_header").gameObject();
+    Label(header, "headerText", {0, 0, 600, 64}, "No Internet Connection", 30, kInk).bold = true;
+    Label(window, "messageText", {40, 92, 520, 150},
+          "Kage needs an internet connection to go on. Check your Wi-Fi or mobile data, then press "
+          "Retry.",
+          26, kMutedInk);
+    auto& component = popup.AddComponent<NoInternetPopup>();
+    component.retryButton = BuildRetryButton(window);
+
+    splash.noInternetPopup = component;
+    splash.noInternetAvailablePopup = popup;
+}
+
+// ---- run-long objects ----
+
+AudioClip ClipOf(const nlohmann::json& entry) {
+    return {entry.value("clip", ""), entry.value("length", 0.0f)};
+}
+
+// A source named after the manager's field; its entry in the settings, if any, gives its clip
+// and how it plays.
+AudioSource& Source(GameObject& manager, const char* name, const nlohmann::json& settings) {
+    auto& source = manager.CreateChild(name).AddComponent<AudioSource>();
+    if (!settings.contains(name)) return source;
+    const auto& entry = settings.at(name);
+    source.clip = ClipOf(entry);
+    source.loop = entry.value("loop", false);
+    source.playOnAwake = entry.value("playOnAwake", false);
+    source.volume = entry.value("volume", 1.0f);
+    return source;
+}
+
+struct CueClip {
+    const char* key;
+    AudioClip AudioManager::*field;
+};
+
+constexpr CueClip kCueClips[] = {
+    {"gunPurchasedSound", &AudioManager::gunPurchasedSound},
+    {"levelCompleteSound", &AudioManager::levelCompleteSound},
+    {"levelFailSound", &AudioManager::levelFailSound},
+    {"alarmSound", &AudioManager::alarmSound},
+    {"enemyKilledSound", &AudioManager::enemyKilledSound},
+    {"bombDiffusedSound", &AudioManager::bombDiffusedSound},
+    {"bombPlantedSound", &AudioManager::bombPlantedSound},
+    {"doorOpenSound", &AudioManager::doorOpenSound},
+    {"doorNotOpenSound", &AudioManager::doorNotOpenSound},
+    {"typingSound", &AudioManager::typingSound},
+    {"coinCounter", &AudioManager::coinCounter},
+    {"grenadeSound", &AudioManager::grenadeSound},
+    {"medkitSound", &AudioManager::medkitSound},
+    {"noCashSound", &AudioManager::noCashSound},
+    {"nextWaveSound", &AudioManager::nextWaveSound},
+    {"timeRemaining30", &AudioManager::timeRemaining30},
+    {"zombieAttack", &AudioManager::zombieAttack},
+    {"zombieDeath", &AudioManager::zombieDeath},
+    {"bowStretch", &AudioManager::bowStretch},
+    {"bowShot", &AudioManager::bowShot},
+};
+
+// A missing file or entry leaves that clip silent (the engine logs a missing file).
+void BuildAudioManager(Scene& scene) {
+    const nlohmann::json sounds =
+        Resources::LoadContentFile(kSoundsFile).value_or(nlohmann::json::object());
+    const nlohmann::json sources = sounds.value("sources", nlohmann::json::object());
+    const nlohmann::json cues = sounds.value("cues", nlohmann::json::object());
+
+    GameObject& object = GameObject::Create("AudioManager", scene);
+    auto& manager = object.AddComponent<AudioManager>();
+    for (const CueClip& cue : kCueClips) {
+        if (cues.contains(cue.key)) manager.*cue.field = ClipOf(cues.at(cue.key));
+    }
+    manager.buttonClickAudioSource = Source(object, "buttonClickAudioSource", sources);
+    manager.backgroundMusicAudioSource = Source(object, "backgroundMusicAudioSource", sources);
+    manager.miscAudioSource = Source(object, "miscAudioSource", sources);
+    manager.bowAudioSource = Source(object, "bowAudioSource", sources);
+}
+
+}  // namespace
+
+void BuildBootScene(Scene& scene) {
+    GameObject& canvas = GameObject::Create("Canvas", scene);
+    canvas.AddComponent<RectTransform>(kFullScreen);
+    canvas.AddComponent<Canvas>();
+
+    auto& splash = GameObject::Create("Splash", scene).AddComponent<Splash>();
+    splash.menuLevelName = std::string(kMenuSceneName);
+    BuildSplashArt(canvas);
+    BuildLoadingScreen(canvas, splash);
+    BuildNoInternetPopup(canvas, splash);
+
+    GameObject::Create("AdsManager", scene).AddComponent<AdsManager>();
+    GameObject::Create("AnalyticsManager", scene).AddComponent<AnalyticsManager>();
+    GameObject::Create("PlayerDataController", scene).AddComponent<PlayerDataController>();
+    BuildAudioManager(scene);
+}
+
+}  // namespace kage::content
