@@ -1,8 +1,8 @@
 // One frame of a scene with 10,000 behaviours doing trivial work in Update, against a bare
-// loop making the same 10,000 virtual calls.
+// loop making the same 10,000 virtual calls on the same objects: the ratio is what the frame
+// costs on top of the calls themselves.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 #include "bench/RatioReporter.h"
@@ -19,31 +19,30 @@ public:
     float angle = 0;
 };
 
-struct BareBase {
-    virtual ~BareBase() = default;
-    virtual void Update() = 0;
-};
-struct BareSpinner final : BareBase {
-    void Update() override { angle += 1.5f; }
-    float angle = 0;
-};
+std::vector<kage::Behaviour*> MakeScene() {
+    kage::Runtime::Reset();
+    std::vector<kage::Behaviour*> spinners;
+    for (int i = 0; i < kBehaviours; ++i) {
+        spinners.push_back(&kage::GameObject::Create("spinner").AddComponent<Spinner>());
+    }
+    kage::Runtime::Tick(1.0f / 60.0f);  // Start runs on the first frame
+    return spinners;
+}
 
 void BM_EngineFrame(benchmark::State& state) {
-    kage::Runtime::Reset();
-    for (int i = 0; i < kBehaviours; ++i) kage::GameObject::Create("spinner").AddComponent<Spinner>();
-    kage::Runtime::Tick(1.0f / 60.0f);  // Start runs on the first frame
+    MakeScene();
     for (auto _ : state) kage::Runtime::Tick(1.0f / 60.0f);
     kage::Runtime::Reset();
 }
 BENCHMARK(BM_EngineFrame);
 
 void BM_BareLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<BareBase>> objects;
-    for (int i = 0; i < kBehaviours; ++i) objects.push_back(std::make_unique<BareSpinner>());
+    std::vector<kage::Behaviour*> spinners = MakeScene();
     for (auto _ : state) {
-        for (auto& o : objects) o->Update();
+        for (kage::Behaviour* b : spinners) b->Update();
         benchmark::ClobberMemory();
     }
+    kage::Runtime::Reset();
 }
 BENCHMARK(BM_BareLoop);
 
