@@ -1,0 +1,74 @@
+#pragma once
+// Paints UI elements onto an SDL renderer: images and sprites as filled rectangles with their
+// glyph, text through SDL_ttf, and the own look of sliders, toggles, input fields and
+// dropdowns. Rendered texts are kept as textures, so an unchanged label costs one copy.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace kage {
+
+class Image;
+class Slider;
+class Toggle;
+class InputField;
+class Dropdown;
+
+class CanvasPainter {
+  public:
+    explicit CanvasPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~CanvasPainter();
+    CanvasPainter(const CanvasPainter&) = delete;
+    CanvasPainter& operator=(const CanvasPainter&) = delete;
+
+    void Paint(const UiElement& element);
+
+  private:
+    struct Label {
+        std::string_view text;
+        int pixelSize;
+        bool bold;
+        TextAlignment alignment;
+        Color color;
+        bool wrap;  // wrap at the rectangle's width
+    };
+    struct CachedText {
+        SDL_Texture* texture;
+        int width;
+        int height;
+    };
+    using TextKey = std::tuple<TTF_Font*, std::string, int, TextAlignment>;
+
+    void PaintImage(const Image& image, Rect rect);
+    void PaintWidget(const Selectable& widget, Rect rect);
+    void PaintSlider(const Slider& slider, Rect rect);
+    void PaintToggle(const Toggle& toggle, Rect rect);
+    void PaintInputField(const InputField& field, Rect rect);
+    void PaintDropdown(const Dropdown& dropdown, Rect rect);
+    void PaintSprite(std::string_view sprite, Rect rect);
+    void PaintFill(const Image& image, Rect rect, Color color);
+    void PaintGlyph(std::string_view sprite, Rect rect, Color under);
+
+    void UseColor(Color color);
+    void FillRect(Rect rect, Color color);
+    void FillPie(Rect rect, float amount, Color color);
+    void DrawLabel(const Label& label, Rect rect);
+    [[nodiscard]] const CachedText* TextTexture(TTF_Font* font, const Label& label, int wrapWidth);
+    [[nodiscard]] Color SpriteColor(std::string_view sprite);
+    void ClearTexts();
+
+    SDL_Renderer* renderer_;
+    std::map<TextKey, CachedText> texts_;
+    std::set<std::string, std::less<>> reportedSprites_;
+};
+
+}  // namespace kage

@@ -1,0 +1,18 @@
+#pragma once
+// The fonts text is drawn with, picked by the script of the text: DejaVu Sans for Latin,
+// Cyrillic, Greek and (already shaped) Arabic, Lohit Devanagari for Hindi, WenQuanYi Micro Hei
+// for Chinese, Japanese and Korean. Fonts are opened once per (file, size, bold).
+#include <SDL2/SDL_ttf.h>
+
+#include <string_view>
+
+namespace kage {
+
+class FontLibrary {
+  public:
+    // The font for this text at a pixel size, or nullptr (with one error line per file) if it
+    // cannot be opened. Owned by the library.
+    [[nodiscard]] static TTF_Font* For(std::string_view utf8Text, int pixelSize, bool bold);
+};
+
+}  // namespace kage

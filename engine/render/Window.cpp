@@ -1,0 +1,213 @@
+#include "engine/render/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/Letterbox.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiInput.h"
+
+namespace kage {
+namespace {
+
+constexpr float kWheelStepPixels = 60;
+
+struct WindowState {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    bool videoStarted = false;
+    Ref<InputField> focused;
+};
+
+WindowState& State() {
+    static WindowState state;
+    return state;
+}
+
+bool HasDisplayVariable() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+bool IsRealDriver(const char* driver) {
+    if (driver == nullptr) return false;
+    std::string_view name(driver);
+    return name != "dummy" && name != "offscreen";
+}
+
+std::optional<Vector2> CanvasPoint(int windowX, int windowY) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(State().window, &w, &h);
+    return Letterbox::ToCanvas({static_cast<float>(windowX), static_cast<float>(windowY)}, w, h);
+}
+
+void Unfocus() {
+    auto& s = State();
+    if (InputField* field = s.focused.get()) field->EndEdit();
+    s.focused.reset();
+    SDL_StopTextInput();
+}
+
+void Click(Vector2 point) {
+    Selectable* target = UiInput::SelectableAt(point);
+    auto* field = dynamic_cast<InputField*>(target);
+    if (field != State().focused.get()) Unfocus();
+    if (field && field->IsInteractable()) {
+        State().focused = field;
+        SDL_StartTextInput();
+        return;
+    }
+    auto* dropdown = dynamic_cast<Dropdown*>(target);
+    if (dropdown && dropdown->IsInteractable() && !dropdown->options.empty()) {
+        dropdown->SetValue((dropdown->value() + 1) % static_cast<int>(dropdown->options.size()));
+        return;
+    }
+    UiInput::Touch(point);
+}
+
+void Scroll(float wheelX, float wheelY) {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    auto point = CanvasPoint(x, y);
+    Graphic* under = point ? UiInput::RaycastAt(*point) : nullptr;
+    ScrollRect* scroll = under ? under->gameObject().GetComponentInParent<ScrollRect>() : nullptr;
+    if (scroll && scroll->isActiveAndEnabled())
+        scroll->ScrollBy({wheelX * kWheelStepPixels, -wheelY * kWheelStepPixels});
+}
+
+void EraseLastCodePoint(std::string& text) {
+    while (!text.empty()) {
+        bool continuation = (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80;
+        text.pop_back();
+        if (!continuation) return;
+    }
+}
+
+void Key(SDL_Keycode key) {
+    InputField* field = State().focused.get();
+    if (field == nullptr) return;
+    if (key == SDLK_BACKSPACE) {
+        std::string text = field->text();
+        EraseLastCodePoint(text);
+        field->SetText(std::move(text));
+    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        Unfocus();
+    }
+}
+
+void Type(const char* utf8) {
+    if (InputField* field = State().focused.get()) field->SetText(field->text() + utf8);
+}
+
+// False when the event closes the window.
+bool Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                if (auto point = CanvasPoint(event.button.x, event.button.y)) Click(*point);
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            Scroll(event.wheel.preciseX, event.wheel.preciseY);
+            break;
+        case SDL_KEYDOWN:
+            Key(event.key.keysym.sym);
+            break;
+        case SDL_TEXTINPUT:
+            Type(event.text.text);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Window::DisplayAvailable() {
+    if (!HasDisplayVariable()) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    bool real = IsRealDriver(SDL_GetCurrentVideoDriver());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return real;
+}
+
+bool Window::Open(const char* title) {
+    auto& s = State();
+    if (s.window) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::LogError(std::string("The window cannot be opened: ") + SDL_GetError());
+        return false;
+    }
+    s.videoStarted = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                Canvas::kReferenceWidth, Canvas::kReferenceHeight,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    if (s.renderer) {
+        s.texture =
+            SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              Canvas::kReferenceWidth, Canvas::kReferenceHeight);
+    }
+    if (s.texture == nullptr) {
+        Debug::LogError(std::string("The window cannot be opened: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    SDL_StopTextInput();  // typing starts only when an input field is focused
+    return true;
+}
+
+bool Window::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (!Handle(event)) return false;
+    }
+    return true;
+}
+
+void Window::Present() {
+    auto& s = State();
+    if (s.texture == nullptr) return;
+    if (SDL_Surface* canvas = CanvasRenderer::Render()) {
+        SDL_UpdateTexture(s.texture, nullptr, canvas->pixels, canvas->pitch);
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    Rect area = Letterbox::Fit(w, h);
+    SDL_FRect target{area.x, area.y, area.width, area.height};
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderCopyF(s.renderer, s.texture, nullptr, &target);
+    SDL_RenderPresent(s.renderer);
+}
+
+void Window::Close() {
+    auto& s = State();
+    s.focused.reset();
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.window) SDL_DestroyWindow(s.window);
+    if (s.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    s = WindowState{};
+}
+
+}  // namespace kage

@@ -1,0 +1,35 @@
+#pragma once
+// A one-line text entry, drawn as a box. The text shows in textComponent; placeholder is shown
+// only while the text is empty.
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace kage {
+
+class InputField final : public Selectable {
+  public:
+    int characterLimit = 0;  // in UTF-8 code points; 0 for no limit
+    Ref<Text> textComponent;
+    Ref<GameObject> placeholder;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
+
+    [[nodiscard]] const std::string& text() const { return text_; }
+    // Cuts the text to characterLimit; raises onValueChanged only if the text changed.
+    void SetText(std::string value);
+    // The player finished editing: raises onEndEdit with the text.
+    void EndEdit();
+
+    void Start() override { ShowText(); }
+
+  private:
+    void ShowText();
+    std::string text_;
+};
+
+}  // namespace kage
