@@ -44,8 +44,8 @@ struct RuntimeState {
 };
 
 RuntimeState& State() {
-    static RuntimeState state;
-    return state;
+    static auto* state = new RuntimeState;  // outlives exit-time destructors, see SceneManager
+    return *state;
 }
 
 template <class F>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace kage {
 
@@ -82,9 +83,8 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetAsLastSibling() {
-    GameObject* p = gameObject().parent();
-    if (p == nullptr) return;
-    auto& list = p->children_;
+    GameObject& self = gameObject();
+    auto& list = self.parent() ? self.parent()->children_ : self.scene()->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& c) { return c.get() == &gameObject(); });
     std::rotate(it, it + 1, list.end());
 }

@@ -28,6 +28,7 @@ public:
 private:
     friend class GameObject;
     friend class Templates;
+    friend class Transform;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     bool live_ = false;

@@ -23,9 +23,11 @@ struct ManagerState {
     bool hooked = false;
 };
 
+// Never destroyed: scenes unloaded by exit-time destructors would call into engine state
+// that is already gone. Hosts unload with Runtime::Reset before they return.
 ManagerState& State() {
-    static ManagerState state;
-    return state;
+    static auto* state = new ManagerState;
+    return *state;
 }
 
 void EnsureHooked() {
