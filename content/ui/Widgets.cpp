@@ -1,0 +1,87 @@
+#include "content/ui/Widgets.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace kage::content {
+
+GameObject& Panel(GameObject& parent, std::string name, Rect rect) {
+    GameObject& object = parent.CreateChild(std::move(name));
+    object.AddComponent<RectTransform>(rect);
+    return object;
+}
+
+Image& Picture(GameObject& parent, std::string name, Rect rect, std::string sprite) {
+    auto& image = Panel(parent, std::move(name), rect).AddComponent<Image>();
+    image.sprite = std::move(sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& Label(GameObject& parent, std::string name, Rect rect, std::string text, int fontSize, Color color) {
+    auto& label = Panel(parent, std::move(name), rect).AddComponent<Text>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    label.raycastTarget = false;
+    return label;
+}
+
+Button& MakeButton(GameObject& parent, std::string name, Rect rect, std::string caption,
+                   std::function<void()> onClick, std::string sprite) {
+    Image& face = Picture(parent, std::move(name), rect, std::move(sprite));
+    face.raycastTarget = true;
+    auto& button = face.gameObject().AddComponent<Button>();
+    if (!caption.empty()) {
+        int size = static_cast<int>(std::min(rect.height * 0.42f, 30.0f));
+        Label(face.gameObject(), "label", {0, 0, rect.width, rect.height}, std::move(caption), size).bold = true;
+    }
+    if (onClick) button.onClick.Add(std::move(onClick));
+    return button;
+}
+
+Toggle& MakeToggle(GameObject& parent, std::string name, Rect rect, std::string caption) {
+    Image& box = Picture(parent, std::move(name), rect, "toggle");
+    box.raycastTarget = true;
+    auto& toggle = box.gameObject().AddComponent<Toggle>();
+    Label(box.gameObject(), "label", {rect.height + 12, 0, rect.width - rect.height - 12, rect.height},
+          std::move(caption), 26)
+        .alignment = TextAlignment::Left;
+    return toggle;
+}
+
+Slider& MakeSlider(GameObject& parent, std::string name, Rect rect, float minValue, float maxValue) {
+    Image& track = Picture(parent, std::move(name), rect, "bar_bg");
+    track.raycastTarget = true;
+    auto& slider = track.gameObject().AddComponent<Slider>();
+    slider.minValue = minValue;
+    slider.maxValue = maxValue;
+    return slider;
+}
+
+InputField& MakeInputField(GameObject& parent, std::string name, Rect rect, std::string placeholder) {
+    Image& box = Picture(parent, std::move(name), rect, "input");
+    box.raycastTarget = true;
+    GameObject& object = box.gameObject();
+    auto& field = object.AddComponent<InputField>();
+    Rect inner{16, 0, rect.width - 32, rect.height};
+    Text& hint = Label(object, "placeholderText", inner, std::move(placeholder), 26, palette::kMutedInk);
+    hint.alignment = TextAlignment::Left;
+    Text& text = Label(object, "text", inner, "", 26);
+    text.alignment = TextAlignment::Left;
+    field.textComponent = text;
+    field.placeholder = hint.gameObject();
+    return field;
+}
+
+GameObject& MakePopup(GameObject& parent, std::string name, Rect window, std::string title) {
+    Image& shade = Picture(parent, std::move(name), kFullScreen, "popup_shade");
+    shade.raycastTarget = true;  // nothing below takes a touch while it is up
+    GameObject& frame = Picture(shade.gameObject(), "window", window, "panel").gameObject();
+    if (!title.empty()) {
+        GameObject& header = Picture(frame, "header", {0, 0, window.width, 64}, "panel_header").gameObject();
+        Label(header, "titleText", {0, 0, window.width, 64}, std::move(title), 30).bold = true;
+    }
+    return frame;
+}
+
+}  // namespace kage::content

@@ -1,0 +1,43 @@
+#pragma once
+// Builders of the widgets every scene is made of, in the game's look. All rectangles are in
+// the parent's coordinates on the 1280x720 canvas.
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace kage::content {
+
+namespace palette {
+constexpr Color kInk{0.95f, 0.93f, 0.88f, 1};
+constexpr Color kMutedInk{0.66f, 0.67f, 0.72f, 1};
+constexpr Color kAccent{0.70f, 0.07f, 0.18f, 1};
+constexpr Color kGold{0.93f, 0.74f, 0.26f, 1};
+constexpr Color kStrip{0, 0, 0, 0.45f};
+}  // namespace palette
+
+constexpr Rect kFullScreen{0, 0, 1280, 720};
+
+// An empty object with a rectangle.
+GameObject& Panel(GameObject& parent, std::string name, Rect rect);
+// An image that does not take touches.
+Image& Picture(GameObject& parent, std::string name, Rect rect, std::string sprite);
+Text& Label(GameObject& parent, std::string name, Rect rect, std::string text, int fontSize,
+            Color color = palette::kInk);
+// A button object named `name` with a caption child "label"; `onClick` runs on a press.
+Button& MakeButton(GameObject& parent, std::string name, Rect rect, std::string caption,
+                   std::function<void()> onClick = {}, std::string sprite = "button");
+Toggle& MakeToggle(GameObject& parent, std::string name, Rect rect, std::string caption);
+Slider& MakeSlider(GameObject& parent, std::string name, Rect rect, float minValue, float maxValue);
+InputField& MakeInputField(GameObject& parent, std::string name, Rect rect, std::string placeholder);
+// A full-screen shade that swallows touches, with a centred window; returns the window.
+GameObject& MakePopup(GameObject& parent, std::string name, Rect window, std::string title);
+
+}  // namespace kage::content
