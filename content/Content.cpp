@@ -5,6 +5,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/PlaceholderScene.h"
+#include "content/templates/PreviewCameraTemplate.h"
 #include "engine/scene/SceneManager.h"
 
 namespace kage::content {
@@ -13,6 +14,7 @@ void RegisterContent() {
     SceneManager::Register(std::string(PlaceholderScene::kName), PlaceholderScene::Build);
     SceneManager::Register(std::string(kBootSceneName), BuildBootScene);
     SceneManager::Register(std::string(kMenuSceneName), BuildMenuScene);
+    RegisterPreviewCameraTemplate();
 }
 
 }  // namespace kage::content

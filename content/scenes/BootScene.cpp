@@ -3,11 +3,11 @@
 #include <string>
 
 #include "content/scenes/MenuScene.h"
+#include "content/ui/NoInternetPopupBuilder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -82,35 +82,10 @@ void BuildLoadingScreen(GameObject& canvas, Splash& splash) {
     splash.loading.loadingSlider = bar;
 }
 
-Button& BuildRetryButton(GameObject& window) {
-    Image& face = Picture(window, "retryButton", {170, 272, 260, 72}, "button");
-    face.raycastTarget = true;
-    auto& button = face.gameObject().AddComponent<Button>();
-    Label(face.gameObject(), "label", {0, 0, 260, 72}, "Retry", 32, kInk).bold = true;
-    // Added before the popup wires its retry, so the click is heard first.
-    button.onClick.Add([] {
-        if (AudioManager* audio = AudioManager::instance.get()) audio->Play_ButtonClickSound();
-    });
-    return button;
-}
-
 void BuildNoInternetPopup(GameObject& canvas, Splash& splash) {
-    Image& shade = Picture(canvas, "noInternetAvailablePopup", kFullScreen, "popup_shade");
-    shade.raycastTarget = true;  // nothing below takes a touch while it is up
-    GameObject& popup = shade.gameObject();
-    popup.SetActive(false);
-    GameObject& window = Picture(popup, "window", {340, 170, 600, 380}, "panel").gameObject();
-    GameObject& header = Picture(window, "header", {0, 0, 600, 64}, "panel_header").gameObject();
-    Label(header, "headerText", {0, 0, 600, 64}, "No Internet Connection", 30, kInk).bold = true;
-    Label(window, "messageText", {40, 92, 520, 150},
-          "Kage needs an internet connection to go on. Check your Wi-Fi or mobile data, then press "
-          "Retry.",
-          26, kMutedInk);
-    auto& component = popup.AddComponent<NoInternetPopup>();
-    component.retryButton = BuildRetryButton(window);
-
-    splash.noInternetPopup = component;
-    splash.noInternetAvailablePopup = popup;
+    NoInternetPopup& popup = content::BuildNoInternetPopup(canvas);
+    splash.noInternetPopup = popup;
+    splash.noInternetAvailablePopup = popup.gameObject();
 }
 
 // ---- run-long objects ----

@@ -1,34 +1,221 @@
 #include "content/scenes/MenuScene.h"
 
+#include <string>
+
+#include "content/scenes/menu/ArmoryScreen.h"
+#include "content/scenes/menu/CharacterScreen.h"
+#include "content/scenes/menu/MainMenuScreen.h"
+#include "content/scenes/menu/ProfilePopups.h"
+#include "content/scenes/menu/SelectionScreens.h"
+#include "content/scenes/menu/StorePopups.h"
+#include "content/ui/Call.h"
+#include "content/ui/NoInternetPopupBuilder.h"
+#include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "game/boot/MRECLoading.h"
+#include "game/menus/CanvasHandler.h"
+#include "game/menus/InfoDialoge.h"
+#include "game/menus/RestartTweenAnimations.h"
+#include "game/menus/TopBarScript.h"
+#include "game/profile/GameData.h"
 #include "game/profile/PlayerDataController.h"
+#include "game/store/MRECViewer.h"
+#include "packages/tween/TweenAnimation.h"
 
 namespace kage::content {
+namespace {
+
+constexpr int kMenuCount = 5;
+constexpr int kPopupSlotCount = 15;
+constexpr float kOverlaySeconds = 3;  // the short loading overlays of the menu scene
+
+void PutPopup(CanvasHandler& canvas, SubMenuNames slot, GameObject& popup) {
+    canvas.subMenusList[static_cast<size_t>(slot)] = popup;
+}
+
+// A popup that plays its entrance each time it opens.
+void AddEntrance(GameObject& popup, GameObject& window) {
+    popup.AddComponent<RestartTweenAnimations>();
+    auto& pop = window.AddComponent<TweenAnimation>();
+    pop.from = {0.85f, 0.85f, 1};
+    pop.to = {1, 1, 1};
+    pop.duration = 0.15f;
+    pop.useRealTime = true;
+}
+
+// ---- top bar ----
+
+void BuildTopBar(GameObject& canvas, CanvasHandler& handler) {
+    GameObject& bar = Picture(canvas, "topBar", {0, 0, 1280, 84}, "top_bar").gameObject();
+    auto& top = bar.AddComponent<TopBarScript>();
+    GameObject& avatar = Picture(bar, "avatar", {20, 10, 64, 64}, "panel_header").gameObject();
+    Label(avatar, "avatarText", {0, 0, 64, 64}, "忍", 40).bold = true;
+    Text& name = Label(bar, "nameText", {98, 8, 420, 38}, "", 28);
+    name.alignment = TextAlignment::Left;
+    name.bold = true;
+    Text& level = Label(bar, "levelText", {98, 46, 420, 30}, "", 22, palette::kGold);
+    level.alignment = TextAlignment::Left;
+    Picture(bar, "cashIcon", {1010, 18, 48, 48}, "coin");
+    Text& cash = Label(bar, "cashText", {1068, 18, 190, 48}, "", 32);
+    cash.alignment = TextAlignment::Left;
+    cash.bold = true;
+    top.nameText = name;
+    top.levelText = level;
+    top.cashText = cash;
+    handler.topBar = top;
+}
+
+// ---- full-screen menus ----
+
+// A screen the armory issue fills: its title and the way back.
+GameObject& BuildPendingScreen(GameObject& menusRoot, CanvasHandler& canvas, std::string name,
+                               std::string title, MenuNames slot) {
+    GameObject& screen =
+        Picture(menusRoot, std::move(name), kFullScreen, "panel_dark").gameObject();
+    screen.SetActive(false);
+    Label(screen, "titleText", {0, 110, 1280, 80}, std::move(title), 56).bold = true;
+    MakeButton(screen, "OnClick_HandleBackMenu", {30, 100, 80, 80}, "",
+               Call(canvas, &CanvasHandler::OnClick_HandleBackMenu), "icon_back");
+    canvas.menusList[static_cast<size_t>(slot)] = screen;
+    return screen;
+}
+
+void BuildMenus(GameObject& canvasRoot, CanvasHandler& canvas) {
+    GameObject& menus = Panel(canvasRoot, "menus", kFullScreen);
+    canvas.menusList.resize(kMenuCount);
+    BuildMainMenu(menus, canvas);
+    canvas.gearSelection =
+        BuildPendingScreen(menus, canvas, "gearSelection", "ARMORY", MenuNames::GEAR_SELECTION);
+    BuildGearSelection(*canvas.gearSelection, canvas);
+    BuildModeSelection(menus, canvas);
+    BuildLevelSelection(menus, canvas);
+    canvas.characterSelection = BuildPendingScreen(menus, canvas, "characterSelection",
+                                                   "CHARACTERS", MenuNames::CHARACTER_SELECTION);
+    BuildCharacterSelection(*canvas.characterSelection, canvas);
+}
+
+// ---- loading panels ----
+
+// The full-screen loading look: art, status line and bar, wired into `loading`.
+GameObject& BuildLoadingPanel(GameObject& parent, std::string name, LoadingScreen& loading,
+                              float titleY = 200) {
+    GameObject& panel = Picture(parent, std::move(name), kFullScreen, "loading_bg").gameObject();
+    panel.GetComponent<Image>()->raycastTarget = true;  // the menu below waits
+    panel.SetActive(false);
+    Label(panel, "titleText", {0, titleY, 1280, 150}, "KAGE", 130).bold = true;
+    Picture(panel, "accentLine", {560, titleY + 152, 160, 4}, "").color = palette::kAccent;
+    Text& message = Label(panel, "loadingMessageText", {140, 582, 1000, 40}, "", 26);
+    GameObject& track = Picture(panel, "loadingBar", {140, 642, 1000, 18}, "bar_bg").gameObject();
+    Image& bar = Picture(track, "loadingSlider", {0, 0, 1000, 18}, "bar_fill");
+    bar.type = ImageType::Filled;
+    bar.SetFillAmount(0);
+    loading.loadingScreen = panel;
+    loading.loadingMessageText = message;
+    loading.loadingSlider = bar;
+    return panel;
+}
+
+// The short overlay with the medium-rectangle ad space in the middle.
+GameObject& BuildMrecOverlay(GameObject& parent, std::string name) {
+    LoadingScreen scratch{LoadingScreen::kMenuMessages};
+    // The title stands higher, out of the ad's way.
+    GameObject& panel = BuildLoadingPanel(parent, std::move(name), scratch, 100);
+    auto& overlay = panel.AddComponent<MRECLoading>();
+    overlay.loading.loadingScreen = scratch.loadingScreen;
+    overlay.loading.loadingMessageText = scratch.loadingMessageText;
+    overlay.loading.loadingSlider = scratch.loadingSlider;
+    overlay.loading.initialFakeLoadingDuration = kOverlaySeconds;
+    GameObject& ad = Picture(panel, "mrecView", {490, 330, 300, 250}, "panel_light").gameObject();
+    ad.AddComponent<MRECViewer>();
+    Label(ad, "adText", {0, 0, 300, 250}, "Advertisement", 20, palette::kMutedInk);
+    return panel;
+}
+
+// ---- popups ----
+
+// A slot nothing opens.
+void BuildReservedSlot(GameObject& popups, CanvasHandler& canvas, int slot) {
+    GameObject& reserved = Panel(popups, "reservedSlot_" + std::to_string(slot), kFullScreen);
+    reserved.SetActive(false);
+    canvas.subMenusList[static_cast<size_t>(slot)] = reserved;
+}
+
+void BuildInfoPopup(GameObject& popups, CanvasHandler& canvas) {
+    GameObject& window = MakePopup(popups, "infoPanel", {340, 200, 600, 320}, "Information");
+    GameObject& popup = *window.parent();
+    popup.SetActive(false);
+    auto& info = popup.AddComponent<InfoDialoge>();
+    info.infoText = Label(window, "infoText", {40, 84, 520, 120}, "", 30);
+    MakeButton(window, "OnClick_HandleBackMenu", {170, 224, 260, 72}, "OK",
+               Call(canvas, &CanvasHandler::OnClick_HandleBackMenu));
+    AddEntrance(popup, window);
+    canvas.infoPanel = info;
+    PutPopup(canvas, SubMenuNames::INFO_POPUP, popup);
+}
+
+void BuildPopups(GameObject& canvasRoot, CanvasHandler& canvas) {
+    GameObject& popups = Panel(canvasRoot, "popups", kFullScreen);
+    canvas.subMenusList.resize(kPopupSlotCount);
+    PutPopup(canvas, SubMenuNames::NAME_PANEL, BuildNamePopup(popups, canvas));
+    PutPopup(canvas, SubMenuNames::PRIVACY_POLICY, BuildPrivacyPolicyPopup(popups, canvas));
+    PutPopup(canvas, SubMenuNames::LANGUAGE_POPUP, BuildLanguagePopup(popups, canvas));
+    PutPopup(canvas, SubMenuNames::SETTING_POPUP, BuildSettingsPopup(popups, canvas));
+    PutPopup(canvas, SubMenuNames::STORE, BuildStorePopup(popups, canvas));
+    BuildInfoPopup(popups, canvas);
+    BuildReservedSlot(popups, canvas, 6);
+    PutPopup(canvas, SubMenuNames::LOADING, BuildMrecOverlay(popups, "loadingPopup"));
+    for (int slot = 8; slot <= 10; ++slot) BuildReservedSlot(popups, canvas, slot);
+    PutPopup(canvas, SubMenuNames::GRENADE_STORE, BuildGrenadeStorePopup(popups));
+    PutPopup(canvas, SubMenuNames::HEALTH_KIT_STORE, BuildHealthKitStorePopup(popups));
+    PutPopup(canvas, SubMenuNames::DAILY_REWARD, BuildDailyRewardPopup(popups, canvas));
+    PutPopup(canvas, SubMenuNames::LEVEL_UP_POPUP, BuildLevelUpPopup(popups, canvas));
+}
+
+void BuildExitPopup(GameObject& canvasRoot, CanvasHandler& canvas) {
+    GameObject& window = MakePopup(canvasRoot, "exitPopup", {390, 210, 500, 300}, "Exit Game");
+    GameObject& popup = *window.parent();
+    popup.SetActive(false);
+    Label(window, "messageText", {30, 84, 440, 100}, "Leave the shadows for now?", 30);
+    MakeButton(window, "OnClick_ExitGame", {30, 200, 210, 72}, "EXIT",
+               Call(canvas, &CanvasHandler::OnClick_ExitGame));
+    MakeButton(
+        window, "cancelButton", {260, 200, 210, 72}, "CANCEL",
+        [ref = Ref<GameObject>(popup)] {
+            if (GameObject* p = ref.get()) p->SetActive(false);
+        },
+        "button_secondary");
+    AddEntrance(popup, window);
+    canvas.exitPopup = popup;
+}
+
+}  // namespace
 
 void BuildMenuScene(Scene& scene) {
-    constexpr Rect kFullScreen{0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
-    GameObject& canvas = GameObject::Create("Canvas", scene);
-    canvas.AddComponent<RectTransform>(kFullScreen);
-    canvas.AddComponent<Canvas>();
+    GameObject& canvasRoot = GameObject::Create("Canvas", scene);
+    canvasRoot.AddComponent<RectTransform>(kFullScreen);
+    canvasRoot.AddComponent<Canvas>();
+    Picture(canvasRoot, "background", kFullScreen, "panel_dark");
 
-    GameObject& background = canvas.CreateChild("background");
-    background.AddComponent<RectTransform>(kFullScreen);
-    auto& fill = background.AddComponent<Image>();
-    fill.sprite = "panel_dark";
-    fill.raycastTarget = false;
+    // The controller wakes after the canvas, so every widget it shows is complete by then.
+    auto& canvas = GameObject::Create("CanvasHandler", scene).AddComponent<CanvasHandler>();
+    canvas.gameData = GameData::Load();
 
-    GameObject& title = canvas.CreateChild("titleText");
-    title.AddComponent<RectTransform>(Rect{0, 300, 1280, 120});
-    auto& label = title.AddComponent<Text>();
-    label.text = "Main Menu — coming soon";
-    label.fontSize = 56;
-    label.bold = true;
-    label.raycastTarget = false;
+    // The loading panel, the exit confirmation and the top bar are built before the screens
+    // that refer to them, then moved to the front: later siblings draw on top.
+    GameObject& loadingScreen = BuildLoadingPanel(canvasRoot, "loadingScreen", canvas.loading);
+    BuildExitPopup(canvasRoot, canvas);
+    BuildTopBar(canvasRoot, canvas);
+    BuildMenus(canvasRoot, canvas);
+    canvas.topBar->gameObject().transform().SetAsLastSibling();
+    BuildPopups(canvasRoot, canvas);
+    canvas.exitPopup->transform().SetAsLastSibling();
+    canvas.loadingMrec = BuildMrecOverlay(canvasRoot, "loadingMrec");
+    loadingScreen.transform().SetAsLastSibling();
+    NoInternetPopup& offline = BuildNoInternetPopup(canvasRoot);
+    canvas.noInternetAvailablePopup = offline.gameObject();
 
     // Started on its own (a developer run), the menu still has its save file; after the boot
     // the boot's controller wins and this one removes itself.

@@ -1,0 +1,219 @@
+#include "content/scenes/menu/MainMenuScreen.h"
+
+#include <memory>
+#include <string>
+
+#include "content/templates/PreviewCameraTemplate.h"
+#include "content/ui/Call.h"
+#include "content/ui/Widgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/menus/CanvasHandler.h"
+#include "game/menus/MainMenu.h"
+#include "packages/tween/TweenAnimation.h"
+
+namespace kage::content {
+namespace {
+
+constexpr Color kNight{0.05f, 0.05f, 0.07f, 1};
+constexpr Color kMoon{0.62f, 0.09f, 0.16f, 1};
+constexpr Color kSilhouette{0.02f, 0.02f, 0.03f, 1};
+constexpr Color kSkin{0.91f, 0.82f, 0.70f, 1};
+constexpr Color kSteel{0.80f, 0.82f, 0.86f, 1};
+constexpr Color kGlow{0.93f, 0.74f, 0.26f, 0.35f};
+
+// Colours of the stage models, by character index.
+constexpr Color kCharacterColors[kCharacterCount] = {{0.08f, 0.08f, 0.10f, 1},
+                                                     {0.45f, 0.07f, 0.12f, 1},
+                                                     {0.12f, 0.20f, 0.35f, 1},
+                                                     {0.85f, 0.85f, 0.88f, 1}};
+
+Image& Block(GameObject& parent, std::string name, Rect rect, Color color) {
+    Image& image = Picture(parent, std::move(name), rect, "white");
+    image.color = color;
+    return image;
+}
+
+TweenAnimation& Bob(GameObject& object, Vector3 from, Vector3 to, TweenProperty property) {
+    auto& tween = object.AddComponent<TweenAnimation>();
+    tween.property = property;
+    tween.from = from;
+    tween.to = to;
+    tween.duration = 0.6f;
+    tween.loop = TweenLoop::PingPong;
+    return tween;
+}
+
+void BuildBackdrop(GameObject& screen) {
+    Block(screen, "sky", kFullScreen, kNight);
+    Label(screen, "moon", {390, 60, 500, 500}, "●", 520, kMoon);
+    Block(screen, "ground", {0, 590, 1280, 130}, {0.09f, 0.08f, 0.10f, 1});
+    Block(screen, "stage", {470, 578, 340, 22}, {0.20f, 0.16f, 0.14f, 1});
+    Block(screen, "stageEdge", {470, 576, 340, 3}, palette::kGold);
+}
+
+// The hero in black against the moon, katana drawn, headband tails in the wind.
+void BuildHeroPicture(GameObject& screen) {
+    GameObject& hero = Panel(screen, "heroPicture", {540, 196, 200, 384});
+    Block(hero, "headbandTail", {132, 14, 58, 7}, palette::kAccent);
+    Block(hero, "headbandTail2", {132, 25, 40, 6}, palette::kAccent);
+    Block(hero, "head", {70, 0, 62, 66}, kSilhouette);
+    Block(hero, "headband", {66, 10, 70, 9}, palette::kAccent);
+    Block(hero, "eyes", {78, 28, 46, 11}, kSkin);
+    Block(hero, "eyeLeft", {86, 31, 9, 6}, kSilhouette);
+    Block(hero, "eyeRight", {107, 31, 9, 6}, kSilhouette);
+    Block(hero, "torso", {44, 66, 114, 140}, kSilhouette);
+    Block(hero, "belt", {44, 150, 114, 14}, palette::kAccent);
+    Block(hero, "armLeft", {18, 72, 28, 126}, kSilhouette);
+    Block(hero, "armRight", {156, 72, 28, 126}, kSilhouette);
+    Block(hero, "legLeft", {50, 206, 46, 164}, kSilhouette);
+    Block(hero, "legRight", {106, 206, 46, 164}, kSilhouette);
+    Block(hero, "footLeft", {40, 364, 58, 16}, kSilhouette);
+    Block(hero, "footRight", {104, 364, 58, 16}, kSilhouette);
+    Block(hero, "swordHilt", {163, 160, 14, 40}, kSilhouette);
+    Block(hero, "swordGuard", {152, 198, 36, 8}, palette::kGold);
+    Block(hero, "swordBlade", {165, 206, 10, 170}, kSteel);
+}
+
+// The world models the preview camera looks at, one per character; the menu shows the equipped one.
+void BuildStage(GameObject& screen, MainMenu& menu) {
+    GameObject& viewPos = screen.CreateChild("characterCameraViewPos");
+    viewPos.transform().localPosition = {0, 1.2f, 0};
+    menu.characterCameraViewPos = viewPos;
+    menu.characterCamera = std::string(kPreviewCameraTemplate);
+    for (int i = 0; i < kCharacterCount; ++i) {
+        GameObject& model = screen.CreateChild("character_" + std::to_string(i));
+        auto material = std::make_shared<Material>();
+        material->name = "ninja_" + std::to_string(i);
+        material->color = kCharacterColors[i];
+        model.AddComponent<Renderer>().SetMaterial(material);
+        model.SetActive(false);
+        menu.character.emplace_back(model);
+    }
+}
+
+void BuildTitle(GameObject& screen) {
+    Text& title = Label(screen, "titleText", {40, 100, 400, 110}, "KAGE", 104);
+    title.alignment = TextAlignment::Left;
+    title.bold = true;
+    Label(screen, "taglineText", {46, 206, 400, 34}, "Strike from the shadows", 24,
+          palette::kMutedInk)
+        .alignment = TextAlignment::Left;
+    Block(screen, "accentLine", {46, 246, 120, 4}, palette::kAccent);
+}
+
+void BuildMenuColumn(GameObject& screen, CanvasHandler& canvas, MainMenu& menu) {
+    constexpr float kX = 40, kTop = 280, kStep = 76, kWidth = 330, kHeight = 62;
+    auto row = [&](int i) {
+        return Rect{kX, kTop + kStep * static_cast<float>(i), kWidth, kHeight};
+    };
+    MakeButton(screen, "OnClick_OpenModeSelection", row(0), "MODES",
+               Call(canvas, &CanvasHandler::OnClick_OpenModeSelection), "button_secondary");
+    MakeButton(screen, "OnClick_OpenGearSelection", row(1), "ARMORY",
+               Call(canvas, &CanvasHandler::OnClick_OpenGearSelection), "button_secondary");
+    Button& characters =
+        MakeButton(screen, "OnClick_CharacterSelection", row(2), "CHARACTERS",
+                   Call(canvas, &CanvasHandler::OnClick_CharacterSelection), "button_secondary");
+    GameObject& hint = Picture(characters.gameObject(), "characterSelectionIndicator",
+                               {kWidth - 24, -10, 32, 32}, "badge")
+                           .gameObject();
+    Bob(hint, {1, 1, 1}, {1.25f, 1.25f, 1}, TweenProperty::Scale);
+    menu.characterSelectionIndicator = hint;
+    MakeButton(screen, "OnClick_OpenStorePopup", row(3), "STORE",
+               Call(canvas, &CanvasHandler::OnClick_OpenStorePopup), "button_gold");
+}
+
+void BuildPlay(GameObject& screen, CanvasHandler& canvas, MainMenu& menu) {
+    Button& play = MakeButton(screen, "OnClick_Play", {910, 560, 330, 110}, "PLAY",
+                              Call(canvas, &CanvasHandler::OnClick_Play));
+    if (auto* caption = play.gameObject().children().front()->GetComponent<Text>())
+        caption->fontSize = 52;
+    menu.playButton = play;
+    Text& pointer =
+        Label(screen, "playButtonAnimation", {1045, 488, 60, 60}, "▼", 48, palette::kGold);
+    Bob(pointer.gameObject(), {1045, 480, 0}, {1045, 500, 0}, TweenProperty::Move);
+    pointer.gameObject().SetActive(false);
+    menu.playButtonAnimation = pointer.gameObject();
+}
+
+void BuildDailyReward(GameObject& screen, CanvasHandler& canvas, MainMenu& menu) {
+    Image& glow = Block(screen, "dailyRewardAnimation", {1100, 180, 150, 150}, kGlow);
+    Bob(glow.gameObject(), {1, 1, 1}, {1.12f, 1.12f, 1}, TweenProperty::Scale);
+    Button& daily = MakeButton(screen, "OnClick_OpenDailyReward", {1110, 190, 130, 130}, "",
+                               Call(canvas, &CanvasHandler::OnClick_OpenDailyReward), "gift");
+    Label(screen, "dailyRewardText", {1070, 326, 210, 30}, "DAILY REWARD", 22).bold = true;
+    Text& pointer =
+        Label(screen, "dailyRewardAnimObj", {1030, 226, 60, 60}, "▶", 48, palette::kGold);
+    Bob(pointer.gameObject(), {1020, 226, 0}, {1040, 226, 0}, TweenProperty::Move);
+    pointer.gameObject().SetActive(false);
+
+    menu.dailyRewardSprite = {"gift", "gift_claimed"};
+    menu.dailyRewardButton = daily.gameObject().GetComponent<Image>();
+    menu.dailyRwdButton = daily;
+    menu.dailyRewardAnimation = glow.gameObject();
+    menu.dailyRewardAnimObj = pointer.gameObject();
+}
+
+// Small round buttons along the foot, each with its caption below.
+void BuildIconRow(GameObject& screen, CanvasHandler& canvas, MainMenu& menu) {
+    struct Icon {
+        const char* name;
+        const char* sprite;
+        const char* glyph;
+        const char* caption;
+        std::function<void()> onClick;
+    };
+    const Icon icons[] = {
+        {"OnClick_OpenSettings", "icon_settings", "", "SETTINGS",
+         Call(canvas, &CanvasHandler::OnClick_OpenSettings)},
+        {"OnClick_OpenNamePopup", "button_secondary", "✎", "NAME",
+         Call(canvas, &CanvasHandler::OnClick_OpenNamePopup)},
+        {"OnClick_OpenLanguagePopup", "button_secondary", "Aa", "LANGUAGE",
+         Call(canvas, &CanvasHandler::OnClick_OpenLanguagePopup)},
+        {"OnClick_OpenPrivacyPolicy", "icon_info", "", "PRIVACY",
+         Call(canvas, &CanvasHandler::OnClick_OpenPrivacyPolicy)},
+        {"RateUs", "button_secondary", "★", "RATE US", Call(menu, &MainMenu::RateUs)},
+    };
+    constexpr float kX = 40, kY = 608, kSize = 64, kStep = 90;
+    float x = kX;
+    for (const Icon& icon : icons) {
+        MakeButton(screen, icon.name, {x, kY, kSize, kSize}, icon.glyph, icon.onClick, icon.sprite);
+        Label(screen, std::string(icon.name) + "Text", {x - 13, kY + kSize + 4, kSize + 26, 22},
+              icon.caption, 15, palette::kMutedInk);
+        x += kStep;
+    }
+}
+
+// The main menu's back: with nothing left to go back to it brings up the exit confirmation,
+// whose own buttons quit or cancel.
+void BuildExitButton(GameObject& screen, CanvasHandler& canvas, MainMenu& menu) {
+    Button& exit = MakeButton(screen, "exitButton", {1200, 100, 56, 56}, "",
+                              Call(canvas, &CanvasHandler::OnClick_HandleBackMenu), "icon_close");
+    menu.exitButton = exit.gameObject();
+}
+
+}  // namespace
+
+void BuildMainMenu(GameObject& menusRoot, CanvasHandler& canvas) {
+    GameObject& screen = Panel(menusRoot, "mainMenuScreen", kFullScreen);
+    screen.SetActive(false);
+    auto& menu = screen.AddComponent<MainMenu>();
+    menu.canvasHandler = canvas;
+    menu.topBar = canvas.topBar;
+
+    BuildBackdrop(screen);
+    BuildHeroPicture(screen);
+    BuildStage(screen, menu);
+    BuildTitle(screen);
+    BuildMenuColumn(screen, canvas, menu);
+    BuildPlay(screen, canvas, menu);
+    BuildDailyReward(screen, canvas, menu);
+    BuildIconRow(screen, canvas, menu);
+    BuildExitButton(screen, canvas, menu);
+
+    canvas.mainMenuScreen = screen;
+    canvas.menusList[static_cast<size_t>(MenuNames::MAIN_MENU)] = screen;
+}
+
+}  // namespace kage::content

@@ -1,0 +1,279 @@
+#include "game/menus/CanvasHandler.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "game/audio/AudioManager.h"
+#include "game/boot/NoInternetPopup.h"
+#include "game/profile/DataConstants.h"
+#include "game/profile/PlayerDataController.h"
+#include "game/profile/PlayerPrefsManager.h"
+#include "game/store/AdsManager.h"
+
+namespace kage {
+
+namespace {
+
+using Prefs = PlayerPrefsManager;
+constexpr int kYes = 3;
+
+void PlayClick() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Play_ButtonClickSound();
+}
+
+// The menu a mission's results or pause screen asked for; anything else starts on the main menu.
+MenuNames StartMenuFor(int next) {
+    switch (next) {
+        case 2:
+            return MenuNames::GEAR_SELECTION;
+        case 3:
+            return MenuNames::LEVEL_SELECTION;
+        case 4:
+            return MenuNames::MODE_SELECTION;
+        default:
+            return MenuNames::MAIN_MENU;
+    }
+}
+
+void SetShown(GameObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+GameObject* At(const std::vector<Ref<GameObject>>& list, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) return nullptr;
+    return list[static_cast<size_t>(index)].get();
+}
+
+}  // namespace
+
+void CanvasHandler::Awake() {
+    instance = this;
+}
+
+void CanvasHandler::OnEnable() {
+    OfferAds();
+    CheckForInternet();
+    Subscribe();
+    ShowMenu(MenuNames::MAIN_MENU);
+    ShowStartMenu();
+    ShowPendingLevelUp();
+}
+
+void CanvasHandler::OnDisable() {
+    Unsubscribe();
+}
+
+void CanvasHandler::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+// ---- navigation ----
+
+void CanvasHandler::ShowMenu(MenuNames menuName) {
+    SetShown(MenuObject(currentMenuName), false);
+    SetShown(MenuObject(menuName), true);
+    menusStack.push_back(menuName);
+    currentMenuName = menuName;
+    PlayClick();
+}
+
+void CanvasHandler::ShowSubMenu(SubMenuNames menuName) {
+    for (const auto& popup : subMenusList) SetShown(popup.get(), false);
+    isSubMenuVisible = true;
+    currentSubMenu = menuName;
+    SetShown(SubMenuObject(menuName), true);
+    PlayClick();
+}
+
+void CanvasHandler::OnClick_CloseSubMenu() {
+    isSubMenuVisible = false;
+    SetShown(SubMenuObject(currentSubMenu), false);
+    PlayClick();
+}
+
+void CanvasHandler::OnClick_HandleBackMenu() {
+    PlayClick();
+    // A popup is closed before any menu is left.
+    if (isSubMenuVisible) {
+        OnClick_CloseSubMenu();
+        return;
+    }
+    if (menusStack.size() < 2) {
+        SetShown(exitPopup.get(), true);
+        return;
+    }
+    const MenuNames top = menusStack.back();
+    menusStack.pop_back();
+    const MenuNames below = menusStack.back();
+    currentMenuName = below;
+    // Not through ShowMenu: going back pushes nothing and plays no second click.
+    SetShown(MenuObject(top), false);
+    SetShown(MenuObject(below), true);
+}
+
+// ---- main menu buttons ----
+
+void CanvasHandler::OnClick_Play() {
+    PlayerDataController* save = PlayerDataController::instance.get();
+    if (save != nullptr && save->playerData.usedMainMenuBefore) {
+        OnClick_OpenGearSelection();
+        return;
+    }
+    // The very first Play goes straight into the first mission.
+    StartCoroutine(LoadMainMenuAsync(storySceneName_One));
+    if (save == nullptr) {
+        Debug::LogError("CanvasHandler: no save-file controller to remember the first Play");
+        return;
+    }
+    save->playerData.usedMainMenuBefore = true;
+    save->Save();
+}
+
+void CanvasHandler::OnClick_ExitGame() {
+    Application::Quit();
+}
+
+void CanvasHandler::OnClick_OpenModeSelection() {
+    ShowMenu(MenuNames::MODE_SELECTION);
+}
+
+void CanvasHandler::OnClick_OpenGearSelection() {
+    SetShown(loadingMrec.get(), true);
+    ShowMenu(MenuNames::GEAR_SELECTION);
+}
+
+void CanvasHandler::OnClick_CharacterSelection() {
+    SetShown(loadingMrec.get(), true);
+    ShowMenu(MenuNames::CHARACTER_SELECTION);
+}
+
+void CanvasHandler::OnClick_SelectMode() {
+    ShowMenu(MenuNames::LEVEL_SELECTION);
+}
+void CanvasHandler::OnClick_OpenSettings() {
+    ShowSubMenu(SubMenuNames::SETTING_POPUP);
+}
+void CanvasHandler::OnClick_OpenPrivacyPolicy() {
+    ShowSubMenu(SubMenuNames::PRIVACY_POLICY);
+}
+void CanvasHandler::OnClick_OpenNamePopup() {
+    ShowSubMenu(SubMenuNames::NAME_PANEL);
+}
+void CanvasHandler::OnClick_OpenStorePopup() {
+    ShowSubMenu(SubMenuNames::STORE);
+}
+void CanvasHandler::OnClick_OpenLanguagePopup() {
+    ShowSubMenu(SubMenuNames::LANGUAGE_POPUP);
+}
+void CanvasHandler::OnClick_OpenGrenadePopup() {
+    ShowSubMenu(SubMenuNames::GRENADE_STORE);
+}
+void CanvasHandler::OnClick_OpenHealthKitPopup() {
+    ShowSubMenu(SubMenuNames::HEALTH_KIT_STORE);
+}
+void CanvasHandler::OnClick_OpenDailyReward() {
+    ShowSubMenu(SubMenuNames::DAILY_REWARD);
+}
+
+// ---- connectivity ----
+
+void CanvasHandler::CheckForInternet() {
+    if (errorOnInternet) return;
+    AdsManager* ads = AdsManager::Instance.get();
+    if (ads == nullptr) return;
+    ads->IsInternetAvailable([this](bool isAvailable) {
+        errorOnInternet = !isAvailable;
+        SetNoInternetPopupShown(!isAvailable);
+        Debug::Log(isAvailable ? "Splash: Internet connection established"
+                               : "Splash: Internet connection lost");
+    });
+}
+
+void CanvasHandler::HandleInternetStatusChanged(bool isAvailable) {
+    // Once the popup is up for a loss, only a retry clears it.
+    if (errorOnInternet) return;
+    if (isAvailable) {
+        Debug::Log("Internet connection established");
+        errorOnInternet = false;
+        SetNoInternetPopupShown(false);
+        return;
+    }
+    Debug::Log("Internet connection lost");
+    errorOnInternet = true;
+    SetNoInternetPopupShown(true);
+}
+
+void CanvasHandler::RetryCallBack(bool isAvailable) {
+    if (!isAvailable) {
+        errorOnInternet = true;
+        SetNoInternetPopupShown(true);
+        Debug::Log("RetryCallBack: Internet connection lost");
+        return;
+    }
+    errorOnInternet = false;
+    Debug::Log("RetryCallBack: Internet connection established");
+    if (AdsManager* ads = AdsManager::Instance.get()) ads->InitializeAds();
+    SetNoInternetPopupShown(false);
+}
+
+Routine CanvasHandler::LoadMainMenuAsync(std::string sName) {
+    return loading.LoadMainMenuAsync(std::move(sName));
+}
+
+// ---- internals ----
+
+void CanvasHandler::OfferAds() const {
+    AdsManager* ads = AdsManager::Instance.get();
+    if (ads == nullptr) return;
+    ads->HideBannerAd();
+    // Once per run of the application, however often the menu scene loads.
+    if (DataConstants::isAppOpenShown) return;
+    DataConstants::isAppOpenShown = true;
+    ads->ShowAppOpenAdIfReady();
+}
+
+void CanvasHandler::Subscribe() {
+    statusToken_ = AdsManager::OnInternetStatusChanged.Add(
+        [this](bool isAvailable) { HandleInternetStatusChanged(isAvailable); });
+    if (NoInternetPopup* popup = RetryPopup()) {
+        retryToken_ =
+            popup->OnRetryAction.Add([this](bool isAvailable) { RetryCallBack(isAvailable); });
+    }
+}
+
+void CanvasHandler::Unsubscribe() {
+    AdsManager::OnInternetStatusChanged.Remove(statusToken_);
+    statusToken_ = 0;
+    if (NoInternetPopup* popup = RetryPopup()) popup->OnRetryAction.Remove(retryToken_);
+    retryToken_ = 0;
+}
+
+void CanvasHandler::ShowStartMenu() {
+    const MenuNames start = StartMenuFor(Prefs::GetNext());
+    Prefs::SetNext(0);
+    ShowMenu(start);
+}
+
+void CanvasHandler::ShowPendingLevelUp() {
+    if (Prefs::GetShowLevelUpMenu() != kYes) return;
+    Prefs::SetShowLevelUpMenu(0);
+    ShowSubMenu(SubMenuNames::LEVEL_UP_POPUP);
+}
+
+void CanvasHandler::SetNoInternetPopupShown(bool shown) const {
+    SetShown(noInternetAvailablePopup.get(), shown);
+}
+
+NoInternetPopup* CanvasHandler::RetryPopup() const {
+    GameObject* popup = noInternetAvailablePopup.get();
+    return popup != nullptr ? popup->GetComponent<NoInternetPopup>() : nullptr;
+}
+
+GameObject* CanvasHandler::MenuObject(MenuNames menu) const {
+    return At(menusList, static_cast<int>(menu));
+}
+
+GameObject* CanvasHandler::SubMenuObject(SubMenuNames menu) const {
+    return At(subMenusList, static_cast<int>(menu));
+}
+
+}  // namespace kage

@@ -1,0 +1,22 @@
+#include "game/menus/TopBarScript.h"
+
+#include <string>
+
+#include "game/profile/PlayerPrefsManager.h"
+
+namespace kage {
+
+void TopBarScript::OnEnable() {
+    Initialization();
+}
+
+void TopBarScript::Initialization() {
+    using Prefs = PlayerPrefsManager;
+    if (Text* cash = cashText.get()) cash->text = std::to_string(Prefs::GetCash());
+    if (Text* name = nameText.get()) name->text = Prefs::GetPlayerName();
+    if (Text* level = levelText.get()) {
+        level->text = std::string(kLevelPrefix) + std::to_string(Prefs::GetCurrentPlayerLevel());
+    }
+}
+
+}  // namespace kage
