@@ -3,10 +3,12 @@
 #include "app/kage/commands/AdsCommands.h"
 #include "app/kage/commands/AnalyticsCommands.h"
 #include "app/kage/commands/CheckCommands.h"
+#include "app/kage/commands/ClockCommands.h"
 #include "app/kage/commands/DeviceCommands.h"
 #include "app/kage/commands/InputCommands.h"
 #include "app/kage/commands/PrefCommands.h"
 #include "app/kage/commands/QueryCommands.h"
+#include "app/kage/commands/SceneCommands.h"
 #include "app/kage/commands/SessionCommands.h"
 #include "app/kage/commands/TimeCommands.h"
 #include "app/kage/commands/WidgetCommands.h"
@@ -24,6 +26,8 @@ void AddDriverCommands(CommandTable& table) {
     AddCheckCommands(table);
     AddAdsCommands(table);
     AddAnalyticsCommands(table);
+    AddClockCommands(table);
+    AddSceneCommands(table);
 }
 
 }  // namespace kage

@@ -1,0 +1,21 @@
+#pragma once
+// The privacy policy popup: shows the policy text each time it opens.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace kage {
+
+class PrivacyPolicy : public Behaviour {
+  public:
+    Ref<Text> m_Text_privacyPolicy;
+    std::string AgrementText;  // the policy (scene setting)
+
+    void OnEnable() override {
+        if (m_Text_privacyPolicy) m_Text_privacyPolicy->text = AgrementText;
+    }
+};
+
+}  // namespace kage
