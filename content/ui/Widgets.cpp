@@ -39,9 +39,18 @@ Button& MakeButton(GameObject& parent, std::string name, Rect rect, std::string 
     return button;
 }
 
+namespace {
+// Toggles and input fields draw their own box; the image under them only takes the touch.
+Image& TouchFace(GameObject& parent, std::string name, Rect rect) {
+    Image& face = Picture(parent, std::move(name), rect, "");
+    face.color = Color::clear();
+    face.raycastTarget = true;
+    return face;
+}
+}  // namespace
+
 Toggle& MakeToggle(GameObject& parent, std::string name, Rect rect, std::string caption) {
-    Image& box = Picture(parent, std::move(name), rect, "toggle");
-    box.raycastTarget = true;
+    Image& box = TouchFace(parent, std::move(name), rect);
     auto& toggle = box.gameObject().AddComponent<Toggle>();
     Label(box.gameObject(), "label", {rect.height + 12, 0, rect.width - rect.height - 12, rect.height},
           std::move(caption), 26)
@@ -59,8 +68,7 @@ Slider& MakeSlider(GameObject& parent, std::string name, Rect rect, float minVal
 }
 
 InputField& MakeInputField(GameObject& parent, std::string name, Rect rect, std::string placeholder) {
-    Image& box = Picture(parent, std::move(name), rect, "input");
-    box.raycastTarget = true;
+    Image& box = TouchFace(parent, std::move(name), rect);
     GameObject& object = box.gameObject();
     auto& field = object.AddComponent<InputField>();
     Rect inner{16, 0, rect.width - 32, rect.height};

@@ -94,16 +94,8 @@ void RowCaption(GameObject& row, std::string caption, float height) {
     Localize(text);
 }
 
-// Toggles and input fields draw their own box; the face image under them only takes the touch.
-void ClearFace(Selectable& widget) {
-    auto* face = widget.GetComponent<Image>();
-    face->sprite.clear();
-    face->color = Color::clear();
-}
-
 Toggle& MakeSwitch(GameObject& parent, std::string name, Rect rect, std::string caption) {
     Toggle& toggle = MakeToggle(parent, std::move(name), rect, std::move(caption));
-    ClearFace(toggle);
     LocalizeCaption(toggle.gameObject());
     return toggle;
 }
@@ -300,7 +292,6 @@ GameObject& BuildNamePopup(GameObject& popupsRoot, CanvasHandler& canvas) {
     typer.textt = prompt;
     names.nameText = typer;
     InputField& field = MakeInputField(window, "nameInput", {90, 152, 420, 64}, "");
-    ClearFace(field);
     names.nameInput = field.gameObject();
     names.placeholderText = field.placeholder;
     Text& required =
