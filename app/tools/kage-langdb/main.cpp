@@ -1,0 +1,274 @@
+// kage-langdb: edits the language database (the words to translate), fills it from the
+// translation service and looks words up the way the game does.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/localization/LanguageCodes.h"
+#include "game/localization/LanguageDatabase.h"
+#include "game/localization/LanguageDatabaseAsset.h"
+#include "game/localization/LanguageManager.h"
+#include "game/localization/ProgressBarController.h"
+#include "game/localization/TextCase.h"
+#include "game/localization/Translate.h"
+#include "platform/Result.h"
+#include "platform/files/AtomicFile.h"
+
+namespace kage {
+namespace {
+
+using platform::Result;
+using Database = std::shared_ptr<LanguageDatabase>;
+
+constexpr int64_t kAllLanguages = (int64_t{1} << kLanguageCount) - 1;
+constexpr int kBarWidth = 30;
+
+int Fail(std::string_view why) {
+    std::cerr << "kage-langdb: " << why << "\n";
+    return 1;
+}
+
+std::filesystem::path ShippedFile() {
+    return Resources::ContentRoot() / "Resources" /
+           (std::string(LanguageDatabase::kResourcePath) + ".json");
+}
+
+Result<Database> Load(const std::filesystem::path& file) {
+    const auto bytes = platform::AtomicFile::ReadAll(file);
+    if (!bytes) return Result<Database>::Fail("cannot read " + file.string());
+    auto loaded = LanguageDatabaseAsset::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (!loaded) return Result<Database>::Fail(file.string() + " is damaged: " + loaded.error());
+    if (loaded.value().listsMissing) {
+        std::cerr << "kage-langdb: " << file.string() << " has no word lists; they start empty\n";
+    }
+    return Result<Database>::Ok(
+        std::make_shared<LanguageDatabase>(std::move(loaded.value().database)));
+}
+
+int Save(const LanguageDatabase& db, const std::filesystem::path& file) {
+    auto written = platform::AtomicFile::Replace(file, LanguageDatabaseAsset::Write(db));
+    if (!written) return Fail("cannot write " + file.string() + ": " + written.error());
+    return 0;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return ToLowerCase(a) == ToLowerCase(b);
+}
+
+// A language by member name ("German") or service code ("de", "zh-CN", "zh_CN"), any case.
+std::optional<Languages> ParseLanguage(std::string_view text) {
+    for (size_t i = 0; i < kLanguageCount; ++i) {
+        const auto code = static_cast<LanguageCodes>(i);
+        if (SameLetters(text, kLanguageNames[i]) || SameLetters(text, LanguageCodeName(code)) ||
+            SameLetters(text, ServiceCode(code))) {
+            return static_cast<Languages>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string TargetsText(int64_t translatedTo) {
+    if ((translatedTo & kAllLanguages) == kAllLanguages) return "all";
+    std::string text;
+    for (const LanguageCodes code : DecodeTargets(translatedTo)) {
+        text += (text.empty() ? "" : ",") + ServiceCode(code);
+    }
+    return text.empty() ? "none" : text;
+}
+
+int List(LanguageDatabase& db) {
+    const std::vector<LanguageData>& entries = db.GetList();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const LanguageData& entry = entries[i];
+        const bool done = static_cast<int>(i) < db.successfullDownloaded;
+        std::printf("%4zu  %-28s %-10s %s\n", i, entry.word.c_str(),
+                    done ? "translated" : "pending", TargetsText(entry.translatedTo).c_str());
+    }
+    std::printf("%zu entries, %d translated, %zu words with meanings; source language %s\n",
+                entries.size(), db.successfullDownloaded, db.GetDB().size(),
+                std::string(LanguageName(db.sourceLanguage)).c_str());
+    return 0;
+}
+
+Result<int64_t> ParseTargets(const std::vector<std::string>& names) {
+    if (names.empty()) return Result<int64_t>::Ok(kAllLanguages);
+    int64_t bits = 0;
+    for (const std::string& name : names) {
+        const auto language = ParseLanguage(name);
+        if (!language) return Result<int64_t>::Fail("unknown language " + name);
+        bits |= int64_t{1} << static_cast<int>(*language);
+    }
+    return Result<int64_t>::Ok(bits);
+}
+
+int Add(LanguageDatabase& db, const std::string& word, const std::vector<std::string>& to,
+        const std::filesystem::path& file) {
+    auto targets = ParseTargets(to);
+    if (!targets) return Fail(targets.error());
+    // Lookups lower-case the label's text, so only lower-case words can be found.
+    db.Add(LanguageData{targets.value(), ToLowerCase(word)});
+    return Save(db, file);
+}
+
+int Remove(LanguageDatabase& db, const std::string& word, const std::filesystem::path& file) {
+    const std::string lowered = ToLowerCase(word);
+    const std::vector<LanguageData>& entries = db.GetList();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].word == lowered) {
+            db.Remove(static_cast<int>(i));
+            return Save(db, file);
+        }
+    }
+    return Fail("no entry for \"" + lowered + "\" in " + file.string());
+}
+
+int Lookup(const Database& db, const std::string& word, const std::string& languageText) {
+    const auto language = ParseLanguage(languageText);
+    if (!language) return Fail("unknown language " + languageText);
+    auto& manager = GameObject::Create("LanguageManager").AddComponent<LanguageManager>();
+    manager.database = db;
+    std::cout << manager.GetMeaning(word, *language) << "\n";
+    return 0;
+}
+
+// Draws the bar from what the progress bar controller shows.
+class TerminalBar {
+  public:
+    explicit TerminalBar(const ProgressBarController& controller)
+        : controller_(controller), interactive_(isatty(STDOUT_FILENO) != 0) {}
+
+    void Draw() {
+        const std::string label = controller_.progressValue->text;
+        if (label == shown_) return;
+        shown_ = label;
+        const auto filled =
+            static_cast<int>(controller_.progressbar->fillAmount() * kBarWidth + 0.5f);
+        std::string bar(static_cast<size_t>(filled), '#');
+        bar.resize(kBarWidth, '-');
+        std::cout << (interactive_ ? "\r" : "") << "[" << bar << "] " << label
+                  << (interactive_ ? "" : "\n") << std::flush;
+    }
+    void End() const {
+        if (interactive_ && !shown_.empty()) std::cout << "\n";
+    }
+
+  private:
+    const ProgressBarController& controller_;
+    bool interactive_;
+    std::string shown_;
+};
+
+ProgressBarController& MakeProgressBar(GameObject& parent) {
+    auto& bar = parent.CreateChild("progressbar").AddComponent<Image>();
+    bar.type = ImageType::Filled;
+    auto& label = parent.CreateChild("progressValue").AddComponent<Text>();
+    auto& controller = parent.AddComponent<ProgressBarController>();
+    controller.progressbar = &bar;
+    controller.progressValue = &label;
+    return controller;
+}
+
+int Fill(const Database& db, const std::optional<std::string>& host,
+         const std::filesystem::path& file) {
+    if (db->successfullDownloaded >= static_cast<int>(db->data.size())) {
+        std::cout << "nothing to translate: all " << db->data.size() << " entries are done\n";
+        return 0;
+    }
+    GameObject& object = GameObject::Create("Translate");
+    auto& filler = object.AddComponent<Translate>();
+    filler.db = db;
+    if (host) filler.serviceHost = *host;
+    ProgressBarController& controller = MakeProgressBar(object);
+    filler._controller = &controller;
+    controller.ValueChange(db->successfullDownloaded, static_cast<int>(db->data.size()));
+    TerminalBar bar(controller);
+    bar.Draw();
+
+    db->Translate(nullptr);
+    while (filler.IsTranslating()) {
+        Runtime::Tick(1.0f / 60.0f);
+        bar.Draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const bool complete = db->successfullDownloaded >= static_cast<int>(db->data.size());
+    if (complete) controller.ProgressComplete();
+    bar.Draw();
+    bar.End();
+    if (const int saved = Save(*db, file); saved != 0) return saved;
+    if (complete) return 0;
+    const auto& stuck = db->data[static_cast<size_t>(db->successfullDownloaded)];
+    return Fail("stopped at entry " + std::to_string(db->successfullDownloaded) + " \"" +
+                stuck.word + "\": the service at " + filler.serviceHost +
+                " failed or gave an unreadable answer; run fill again to resume there");
+}
+
+struct Options {
+    std::filesystem::path file = ShippedFile();
+    std::string word;
+    std::string language;
+    std::vector<std::string> to;
+    std::optional<std::string> host;
+    bool verbose = false;
+};
+
+int Run(const CLI::App& app, const Options& options) {
+    const bool adding = app.got_subcommand("add");
+    Result<Database> db = adding && !std::filesystem::exists(options.file)
+                              ? Result<Database>::Ok(std::make_shared<LanguageDatabase>())
+                              : Load(options.file);
+    if (!db) return Fail(db.error());
+    if (app.got_subcommand("list")) return List(*db.value());
+    if (adding) return Add(*db.value(), options.word, options.to, options.file);
+    if (app.got_subcommand("remove")) return Remove(*db.value(), options.word, options.file);
+    if (app.got_subcommand("lookup")) return Lookup(db.value(), options.word, options.language);
+    return Fill(db.value(), options.host, options.file);
+}
+
+}  // namespace
+}  // namespace kage
+
+int main(int argc, char** argv) {
+    kage::Options options;
+    CLI::App app{"Edits, fills and looks up the Kage language database."};
+    app.add_option("--file", options.file, "database file (default: the shipped one)");
+    app.add_flag("--verbose", options.verbose, "also print the game's log lines");
+    app.require_subcommand(1);
+    app.fallthrough();
+    app.add_subcommand("list", "the words to translate, with their state and languages");
+    CLI::App* add = app.add_subcommand("add", "add WORD (in lower case) to the words to translate");
+    add->add_option("WORD", options.word, "the word or phrase as labels show it")->required();
+    add->add_option("--to", options.to, "target languages, by name or code (default: all)")
+        ->delimiter(',');
+    CLI::App* remove = app.add_subcommand("remove", "remove WORD and its translations");
+    remove->add_option("WORD", options.word)->required();
+    CLI::App* fill = app.add_subcommand(
+        "fill", "translate the pending words with the translation service and save");
+    fill->add_option("--host", options.host,
+                     "service address such as https://host (default: data/settings.json)");
+    CLI::App* lookup = app.add_subcommand("lookup", "what the game shows for WORD in LANGUAGE");
+    lookup->add_option("WORD", options.word)->required();
+    lookup->add_option("LANGUAGE", options.language, "a name (German) or code (de)")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    kage::Debug::SetConsoleEnabled(options.verbose);
+    const int status = kage::Run(app, options);
+    // Scene objects (and the filler's HTTP worker) go before static destruction begins.
+    kage::Runtime::Reset();
+    return status;
+}
