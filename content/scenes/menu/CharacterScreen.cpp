@@ -1,0 +1,249 @@
+#include "content/scenes/menu/CharacterScreen.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/templates/PreviewCameraTemplate.h"
+#include "content/ui/Call.h"
+#include "content/ui/Widgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/armory/CharacterButtonToggle.h"
+#include "game/armory/CharacterSelection.h"
+#include "game/armory/CharacterSpecsManager.h"
+#include "game/menus/CanvasHandler.h"
+#include "packages/tween/TweenAnimation.h"
+
+namespace kage::content {
+namespace {
+
+constexpr int kCharacterCount = 4;
+constexpr const char* kCardSprite = "card";
+constexpr const char* kCardChosenSprite = "card_selected";
+
+constexpr Color kSkin{0.91f, 0.80f, 0.68f, 1};
+constexpr Color kDark{0.03f, 0.03f, 0.04f, 1};
+constexpr Color kSteel{0.80f, 0.82f, 0.86f, 1};
+constexpr Color kBackdrop{0.10f, 0.09f, 0.12f, 1};
+constexpr Color kFloor{0.20f, 0.16f, 0.14f, 1};
+constexpr Color kLockShade{0, 0, 0, 0.55f};
+
+// How each playable character looks: a costume colour and a second colour for the headband,
+// sash and leg wraps.
+struct Look {
+    const char* name;
+    Color costume;
+    Color trim;
+};
+
+constexpr std::array<Look, kCharacterCount> kLooks = {{
+    {"Kuro", {0.08f, 0.08f, 0.10f, 1}, {0.70f, 0.07f, 0.18f, 1}},
+    {"Akane", {0.50f, 0.08f, 0.13f, 1}, {0.93f, 0.74f, 0.26f, 1}},
+    {"Aoi", {0.13f, 0.24f, 0.45f, 1}, {0.85f, 0.87f, 0.92f, 1}},
+    {"Shiro", {0.86f, 0.86f, 0.89f, 1}, {0.25f, 0.45f, 0.30f, 1}},
+}};
+
+Image& Block(GameObject& parent, std::string name, Rect rect, Color color) {
+    Image& image = Picture(parent, std::move(name), rect, "white");
+    image.color = color;
+    return image;
+}
+
+// ---- stage ----
+
+// A ninja standing on the stage, in a 200x340 box, sword on the back.
+void DrawFigure(GameObject& figure, const Look& look) {
+    Block(figure, "swordHilt", {146, 0, 12, 60}, kDark);
+    Block(figure, "swordGuard", {138, 56, 28, 8}, palette::kGold);
+    Block(figure, "head", {70, 10, 60, 62}, look.costume);
+    Block(figure, "eyeSlit", {76, 34, 48, 12}, kSkin);
+    Block(figure, "eyeLeft", {84, 37, 9, 6}, kDark);
+    Block(figure, "eyeRight", {107, 37, 9, 6}, kDark);
+    Block(figure, "headband", {66, 18, 68, 9}, look.trim);
+    Block(figure, "headbandTail", {28, 20, 40, 6}, look.trim);
+    Block(figure, "headbandTail2", {38, 30, 30, 5}, look.trim);
+    Block(figure, "torso", {44, 72, 112, 124}, look.costume);
+    Block(figure, "collar", {88, 72, 24, 40}, kDark);
+    Block(figure, "sash", {44, 156, 112, 14}, look.trim);
+    Block(figure, "armLeft", {18, 78, 28, 110}, look.costume);
+    Block(figure, "armRight", {154, 78, 28, 110}, look.costume);
+    Block(figure, "handLeft", {18, 186, 28, 20}, kDark);
+    Block(figure, "handRight", {154, 186, 28, 20}, kDark);
+    Block(figure, "legLeft", {50, 196, 44, 124}, look.costume);
+    Block(figure, "legRight", {106, 196, 44, 124}, look.costume);
+    Block(figure, "wrapLeft", {50, 282, 44, 10}, look.trim);
+    Block(figure, "wrapRight", {106, 282, 44, 10}, look.trim);
+    Block(figure, "footLeft", {42, 318, 56, 18}, kDark);
+    Block(figure, "footRight", {102, 318, 56, 18}, kDark);
+}
+
+// Character i: the world model the preview camera looks at, carrying its picture.
+GameObject& MakeCharacter(GameObject& stage, int index) {
+    const Look& look = kLooks[static_cast<size_t>(index)];
+    GameObject& model = Panel(stage, "character_" + std::to_string(index), {160, 4, 200, 340});
+    auto material = std::make_shared<Material>();
+    material->name = std::string("ninja_") + look.name;
+    material->color = look.costume;
+    model.AddComponent<Renderer>().SetMaterial(material);
+    DrawFigure(model, look);
+    model.SetActive(false);
+    return model;
+}
+
+GameObject& MakeLock(GameObject& stage, Rect area) {
+    GameObject& lock =
+        Block(stage, "lockImageOfChar", {0, 0, area.width, area.height}, kLockShade).gameObject();
+    Picture(lock, "lockIcon", {area.width / 2 - 48, area.height / 2 - 80, 96, 96}, "lock");
+    Label(lock, "lockedText", {0, area.height / 2 + 24, area.width, 40}, "LOCKED", 30,
+          palette::kGold)
+        .bold = true;
+    return lock;
+}
+
+GameObject& MakeRotateHint(GameObject& stage, Rect area) {
+    Text& hint = Label(stage, "rotHand", {0, area.height - 44, area.width, 36},
+                       "◀  DRAG TO ROTATE  ▶", 20, palette::kMutedInk);
+    auto& fade = hint.gameObject().AddComponent<TweenAnimation>();
+    fade.property = TweenProperty::Fade;
+    fade.from = {0.35f, 0, 0};
+    fade.to = {1, 0, 0};
+    fade.duration = 0.8f;
+    fade.loop = TweenLoop::PingPong;
+    hint.gameObject().SetActive(false);
+    return hint.gameObject();
+}
+
+void BuildStage(GameObject& screen, CharacterSelection& selection) {
+    constexpr Rect kStage{60, 200, 520, 400};
+    GameObject& stage = Block(screen, "stage", kStage, kBackdrop).gameObject();
+    Label(stage, "glow", {110, 10, 300, 300}, "●", 300, {0.70f, 0.07f, 0.18f, 0.25f});
+    Block(stage, "floor", {0, 340, kStage.width, 60}, kFloor);
+    Block(stage, "floorEdge", {0, 338, kStage.width, 3}, palette::kGold);
+    for (int i = 0; i < kCharacterCount; ++i)
+        selection.characters.emplace_back(MakeCharacter(stage, i));
+    selection.lockImageOfChar = MakeLock(stage, kStage);
+    selection.rotHand = MakeRotateHint(stage, kStage);
+
+    selection.characterCamera = std::string(kPreviewCameraTemplate);
+    GameObject& viewPos = screen.CreateChild("characterCameraViewPos");
+    viewPos.transform().localPosition = {0, 1.2f, 0};
+    selection.characterCameraViewPos = viewPos.transform();
+}
+
+// ---- name, bars, price and actions ----
+
+// A spec bar; `level` is what it shows until a character with a row of levels is shown.
+// Named after its stat: "damageText", "damageTrack", "damageImg".
+Image& MakeBar(GameObject& panel, const std::string& stat, std::string caption, float y,
+               float level) {
+    Text& text =
+        Label(panel, stat + "Text", {30, y, 180, 34}, std::move(caption), 22, palette::kMutedInk);
+    text.alignment = TextAlignment::Left;
+    GameObject& track =
+        Picture(panel, stat + "Track", {220, y + 8, 320, 20}, "bar_bg").gameObject();
+    Image& fill = Picture(track, stat + "Img", {0, 0, 320, 20}, "bar_fill");
+    fill.type = ImageType::Filled;
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.SetFillAmount(level);
+    return fill;
+}
+
+CharacterSpecsManager& BuildSpecs(GameObject& screen) {
+    GameObject& panel =
+        Picture(screen, "characterSpecs", {640, 200, 580, 280}, "panel").gameObject();
+    auto& specs = panel.AddComponent<CharacterSpecsManager>();
+    for (const Look& look : kLooks) specs.characterName.emplace_back(look.name);
+    Text& name = Label(panel, "characterNameLabel", {30, 18, 520, 60}, "", 44);
+    name.alignment = TextAlignment::Left;
+    name.bold = true;
+    Picture(panel, "nameLine", {30, 80, 90, 4}, "").color = palette::kAccent;
+    specs.characterNameLabel = name;
+    // The first character has no row of levels: the bars open on these.
+    specs.damageImg = MakeBar(panel, "damage", "DAMAGE", 104, 0.45f);
+    specs.accuracyImg = MakeBar(panel, "accuracy", "ACCURACY", 146, 0.6f);
+    specs.fireRateImg = MakeBar(panel, "fireRate", "FIRE RATE", 188, 0.65f);
+    specs.stabilityImg = MakeBar(panel, "stability", "STABILITY", 230, 0.7f);
+    return specs;
+}
+
+// A shown-or-hidden holder named after the field, with the button named after its handler.
+GameObject& MakeAction(GameObject& screen, std::string field, std::string handler,
+                       std::string caption, std::function<void()> onClick, std::string sprite) {
+    constexpr Rect kAction{920, 500, 300, 80};
+    GameObject& holder = Panel(screen, std::move(field), kAction);
+    MakeButton(holder, std::move(handler), {0, 0, kAction.width, kAction.height},
+               std::move(caption), std::move(onClick), std::move(sprite));
+    return holder;
+}
+
+void BuildActions(GameObject& screen, CharacterSelection& selection) {
+    GameObject& tag = Picture(screen, "priceTag", {640, 500, 260, 80}, "panel_light").gameObject();
+    Picture(tag, "cashIcon", {24, 16, 48, 48}, "coin");
+    Text& price = Label(tag, "characterPriceText", {84, 0, 160, 80}, "", 36, palette::kGold);
+    price.alignment = TextAlignment::Left;
+    price.bold = true;
+    selection.characterPriceText = price;
+
+    selection.purchaseCharacterButton =
+        MakeAction(screen, "purchaseCharacterButton", "OnClick_BuyCharacter", "BUY",
+                   Call(selection, &CharacterSelection::OnClick_BuyCharacter), "button_gold");
+    selection.equipCharacterButton =
+        MakeAction(screen, "equipCharacterButton", "OnClick_SelectCharacter", "EQUIP",
+                   Call(selection, &CharacterSelection::OnClick_SelectCharacter), "button");
+    GameObject& equipped =
+        Picture(screen, "equipedCharacterButton", {920, 500, 300, 80}, "button_disabled")
+            .gameObject();
+    Label(equipped, "label", {0, 0, 300, 80}, "✔ EQUIPPED", 30, palette::kGold).bold = true;
+    selection.equipedCharacterButton = equipped;
+
+    Text& advice =
+        Label(screen, "adviceText", {640, 600, 580, 60},
+              "Buy a character with cash, then equip it: your ninja wears it in every mission.", 19,
+              palette::kMutedInk);
+    advice.alignment = TextAlignment::Left;
+}
+
+// ---- character cards ----
+
+void BuildCards(GameObject& screen, CharacterButtonToggle& toggle) {
+    Ref<Image>* faces[kCharacterCount] = {&toggle.Character_One, &toggle.Character_Two,
+                                          &toggle.Character_Three, &toggle.Character_Four};
+    std::vector<std::string>* sprites[kCharacterCount] = {
+        &toggle.Character_One_Sprites, &toggle.Character_Two_Sprites,
+        &toggle.Character_Three_Sprites, &toggle.Character_Four_Sprites};
+    constexpr float kLeft = 60, kTop = 612, kWidth = 121, kHeight = 96, kGap = 12;
+    for (int i = 0; i < kCharacterCount; ++i) {
+        const Look& look = kLooks[static_cast<size_t>(i)];
+        const float x = kLeft + static_cast<float>(i) * (kWidth + kGap);
+        Button& card = MakeButton(
+            screen, "OnClick_ChangeCharacter_" + std::to_string(i), {x, kTop, kWidth, kHeight}, "",
+            Call(toggle, &CharacterButtonToggle::OnClick_ChangeCharacter, i), kCardSprite);
+        GameObject& face = card.gameObject();
+        Block(face, "portrait", {36, 8, 48, 48}, look.costume);
+        Block(face, "portraitBand", {36, 16, 48, 7}, look.trim);
+        Block(face, "portraitEyes", {42, 28, 36, 9}, kSkin);
+        Label(face, "nameText", {0, 60, kWidth, 30}, look.name, 20).bold = true;
+        *faces[i] = face.GetComponent<Image>();
+        *sprites[i] = {kCardSprite, kCardChosenSprite};
+    }
+}
+
+}  // namespace
+
+void BuildCharacterSelection(GameObject& screen, CanvasHandler& canvas) {
+    auto& toggle = screen.AddComponent<CharacterButtonToggle>();
+    auto& selection = screen.AddComponent<CharacterSelection>();
+    toggle.characterSelection = selection;
+    selection.canvasHandler = canvas;
+
+    BuildStage(screen, selection);
+    selection.characterSpecs = BuildSpecs(screen);
+    BuildActions(screen, selection);
+    BuildCards(screen, toggle);
+}
+
+}  // namespace kage::content

@@ -1,0 +1,70 @@
+#pragma once
+// The store popup: the player's cash and three free rewards, each paid by a watched rewarded
+// video: 500 cash, one grenade, one health kit.
+//
+// A free-reward button arms its grant on the ad manager (clearing whatever was armed before,
+// so only the reward asked for last is paid) and asks for a video. The grant runs when the ad
+// manager reports the reward, disarms at once (one video pays one grant), adds the reward to
+// the profile, plays the purchase cue and tells the player. With no video ready nothing is
+// paid and nothing shown; a video closed early pays nothing and leaves the grant armed.
+//
+// Opening the popup redraws the top bar and the cash.
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "game/profile/StoreType.h"
+
+namespace kage {
+
+class CanvasHandler;
+
+class StoreManager : public Behaviour {
+  public:
+    static constexpr int kRewardCash = 500;
+    static constexpr std::string_view kCoinsMessage = "You received coins 500 cash";
+    static constexpr std::string_view kGrenadeMessage = "You Collected One Grenade";
+    static constexpr std::string_view kHealthKitMessage = "You Collected One HealthKit";
+    static constexpr std::string_view kNoVideoMessage = "No video found! Try again later.";
+
+    // The store woken last; never cleared.
+    static inline Ref<StoreManager> instance;
+
+    // ---- scene settings ----
+    StoreType storeType = StoreType::Menu;  // which scene's popups report the results
+    Ref<CanvasHandler> canvasHandler;       // the menu scene's controller
+    Ref<Text> totalCashText;
+
+    void Awake() override;
+    void OnEnable() override;
+
+    // Writes the profile's cash into totalCashText.
+    void Initialization();
+
+    // ---- free rewards: arm the grant, then ask for a rewarded video ----
+    void OnClick_GetFreeCoins();
+    void OnClick_GetFreeGrenade();
+    void OnClick_GetFreeHealthKit();
+
+    // ---- grants, run by the ad manager's earned-reward event ----
+    void GiveReward();  // 500 cash
+    void GiveGrenade();
+    void GiveHealthKit();
+
+    // Listener of the ad manager's no-video event: the player is told nothing.
+    void OnRewarded_NoInternet() {}
+    // Tells the player that no video was found; for scene bindings, no flow calls it.
+    void NoReward();
+
+  private:
+    using Grant = void (StoreManager::*)();
+
+    void RefreshData();
+    void ArmRewardedVideo(Grant grant);
+    // The message of a grant or of NoReward, in the scene's information popup.
+    void Report(std::string_view message);
+    void RefreshArmoryCounts() const;
+};
+
+}  // namespace kage
