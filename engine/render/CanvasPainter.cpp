@@ -80,7 +80,7 @@ void CanvasPainter::Paint(const UiElement& element) {
                 PaintImage(*image, element.rect);
             } else if (auto* text = dynamic_cast<const Text*>(element.graphic)) {
                 DrawLabel(
-                    {text->text, text->fontSize, text->bold, text->alignment, text->color, true},
+                    {text->text, text->fontSize, text->bold, text->alignment, text->color, true, text->font},
                     element.rect);
             }
             break;
@@ -241,7 +241,7 @@ void CanvasPainter::FillPie(Rect rect, float amount, Color color) {
 
 void CanvasPainter::DrawLabel(const Label& label, Rect rect) {
     if (label.text.empty() || label.pixelSize <= 0 || label.color.a <= 0) return;
-    TTF_Font* font = FontLibrary::For(label.text, label.pixelSize, label.bold);
+    TTF_Font* font = FontLibrary::For(label.text, label.pixelSize, label.bold, label.font);
     if (font == nullptr) return;
     int wrapWidth = label.wrap ? std::max(1, static_cast<int>(rect.width)) : 0;
     const CachedText* cached = TextTexture(font, label, wrapWidth);

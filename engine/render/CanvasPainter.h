@@ -40,6 +40,7 @@ class CanvasPainter {
         TextAlignment alignment;
         Color color;
         bool wrap;  // wrap at the rectangle's width
+        std::string_view font = {};  // a family name, or empty for the script's font
     };
     struct CachedText {
         SDL_Texture* texture;

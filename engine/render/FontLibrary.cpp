@@ -110,8 +110,13 @@ class OpenFonts {
 
 }  // namespace
 
-TTF_Font* FontLibrary::For(std::string_view utf8Text, int pixelSize, bool bold) {
+TTF_Font* FontLibrary::For(std::string_view utf8Text, int pixelSize, bool bold,
+                           std::string_view family) {
     static OpenFonts fonts;
+    static constexpr const FontFile* kFiles[] = {&kDejaVu, &kLohit, &kWenQuanYi};
+    for (size_t i = 0; i < std::size(kFamilies); ++i) {
+        if (family == kFamilies[i]) return fonts.Get(*kFiles[i], pixelSize, bold);
+    }
     return fonts.Get(FileFor(ScriptOf(utf8Text)), pixelSize, bold);
 }
 

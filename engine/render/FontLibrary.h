@@ -12,7 +12,12 @@ class FontLibrary {
   public:
     // The font for this text at a pixel size, or nullptr (with one error line per file) if it
     // cannot be opened. Owned by the library.
-    [[nodiscard]] static TTF_Font* For(std::string_view utf8Text, int pixelSize, bool bold);
+    // `family` names one of kFamilies to use whatever the script; empty or unknown: by script.
+    [[nodiscard]] static TTF_Font* For(std::string_view utf8Text, int pixelSize, bool bold,
+                                       std::string_view family = {});
+
+    static constexpr std::string_view kFamilies[] = {"DejaVu Sans", "Lohit Devanagari",
+                                                     "WenQuanYi Micro Hei"};
 };
 
 }  // namespace kage

@@ -14,6 +14,8 @@ class Text final : public Graphic {
     int fontSize = 28;  // canvas pixels
     TextAlignment alignment = TextAlignment::Center;
     bool bold = false;
+    // A font by its family name (FontLibrary::kFamilies); empty: chosen by the text's script.
+    std::string font;
 };
 
 }  // namespace kage
