@@ -4,6 +4,7 @@
 
 #include "content/scenes/MenuScene.h"
 #include "content/ui/NoInternetPopupBuilder.h"
+#include "content/ui/Widgets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -24,53 +25,21 @@ namespace {
 
 constexpr const char* kSoundsFile = "data/sounds.json";
 
-constexpr Color kInk{0.95f, 0.93f, 0.88f, 1};
-constexpr Color kMutedInk{0.66f, 0.67f, 0.72f, 1};
-constexpr Color kAccent{0.70f, 0.07f, 0.18f, 1};
-constexpr Color kStrip{0, 0, 0, 0.45f};
-
-constexpr Rect kFullScreen{0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
-
-// ---- widgets ----
-
-GameObject& Panel(GameObject& parent, std::string name, Rect rect) {
-    GameObject& object = parent.CreateChild(std::move(name));
-    object.AddComponent<RectTransform>(rect);
-    return object;
-}
-
-Image& Picture(GameObject& parent, std::string name, Rect rect, std::string sprite) {
-    auto& image = Panel(parent, std::move(name), rect).AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    image.raycastTarget = false;
-    return image;
-}
-
-Text& Label(GameObject& parent, std::string name, Rect rect, std::string text, int fontSize,
-            Color color) {
-    auto& label = Panel(parent, std::move(name), rect).AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.raycastTarget = false;
-    return label;
-}
-
 // ---- canvas ----
 
 void BuildSplashArt(GameObject& canvas) {
     GameObject& art = Picture(canvas, "splashArt", kFullScreen, "loading_bg").gameObject();
-    Label(art, "titleText", {0, 180, 1280, 170}, "KAGE", 150, kInk).bold = true;
-    Picture(art, "accentLine", {560, 352, 160, 4}, "").color = kAccent;
-    Label(art, "taglineText", {0, 370, 1280, 50}, "Strike from the shadows", 32, kMutedInk);
+    Label(art, "titleText", {0, 180, 1280, 170}, "KAGE", 150, palette::kInk).bold = true;
+    Picture(art, "accentLine", {560, 352, 160, 4}, "").color = palette::kAccent;
+    Label(art, "taglineText", {0, 370, 1280, 50}, "Strike from the shadows", 32, palette::kMutedInk);
 }
 
 // The strip at the foot of the splash: status line over a progress bar.
 void BuildLoadingScreen(GameObject& canvas, Splash& splash) {
     Image& strip = Picture(canvas, "loadingScreen", {0, 560, 1280, 160}, "");
-    strip.color = kStrip;
+    strip.color = palette::kStrip;
     GameObject& panel = strip.gameObject();
-    Text& message = Label(panel, "loadingMessageText", {140, 22, 1000, 40}, "", 26, kInk);
+    Text& message = Label(panel, "loadingMessageText", {140, 22, 1000, 40}, "", 26, palette::kInk);
     GameObject& track = Picture(panel, "loadingBar", {140, 82, 1000, 18}, "bar_bg").gameObject();
     Image& bar = Picture(track, "loadingSlider", {0, 0, 1000, 18}, "bar_fill");
     bar.type = ImageType::Filled;
