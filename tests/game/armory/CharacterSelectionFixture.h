@@ -24,6 +24,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/menus/TopBarScript.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "tests/game/MenuTestKit.h"
 #include "tests/game/menus/SelectionFixture.h"
 
 namespace kage::testing {
@@ -61,7 +62,7 @@ class CharacterSelectionTest : public SelectionTest {
         AudioManager::instance->gunPurchasedSound = AudioClip{kPurchased, 0.5f};
         Templates::Register(kCameraTemplate,
                             [](GameObject& root) { root.AddComponent<DragMouseOrbit>(); });
-        MakeTopBar();
+        topBarCash = MakeTopBar(*canvas);
         BuildScreen(Menu(MenuNames::CHARACTER_SELECTION));
     }
 
@@ -103,25 +104,6 @@ class CharacterSelectionTest : public SelectionTest {
     }
 
   private:
-    void MakeTopBar() {
-        GameObject& bar = GameObject::Create("topBar");
-        auto& script = bar.AddComponent<TopBarScript>();
-        script.cashText = bar.CreateChild("cashText").AddComponent<Text>();
-        topBarCash = script.cashText;
-        canvas->topBar = script;
-    }
-
-    static Ref<GameObject> Hidden(GameObject& parent, const std::string& name) {
-        GameObject& object = parent.CreateChild(name);
-        object.SetActive(false);
-        return object;
-    }
-
-    static Ref<Image> Bar(GameObject& parent, const std::string& name) {
-        auto& image = parent.CreateChild(name).AddComponent<Image>();
-        image.type = ImageType::Filled;
-        return image;
-    }
 
     void BuildScreen(GameObject& screen) {
         canvas->characterSelection = screen;
@@ -146,10 +128,10 @@ class CharacterSelectionTest : public SelectionTest {
         manager.characterName = {"Kuro", "Akane", "Aoi", "Shiro"};
         manager.characterNameLabel =
             specsObject.CreateChild("characterNameLabel").AddComponent<Text>();
-        manager.damageImg = Bar(specsObject, "damageImg");
-        manager.accuracyImg = Bar(specsObject, "accuracyImg");
-        manager.fireRateImg = Bar(specsObject, "fireRateImg");
-        manager.stabilityImg = Bar(specsObject, "stabilityImg");
+        manager.damageImg = FilledBar(specsObject, "damageImg");
+        manager.accuracyImg = FilledBar(specsObject, "accuracyImg");
+        manager.fireRateImg = FilledBar(specsObject, "fireRateImg");
+        manager.stabilityImg = FilledBar(specsObject, "stabilityImg");
 
         GameObject& stagePoint = screen.CreateChild("characterCameraViewPos");
         viewPos = stagePoint;

@@ -35,6 +35,7 @@
 #include "game/menus/TopBarScript.h"
 #include "game/profile/PlayerDataController.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "tests/game/MenuTestKit.h"
 #include "tests/game/menus/SelectionFixture.h"
 
 namespace kage::testing {
@@ -82,7 +83,7 @@ class GearTest : public SelectionTest {
         AudioManager::instance->gunPurchasedSound = AudioClip{kPurchaseCue, 0.5f};
         Templates::Register(kCamera, [](GameObject& root) { root.AddComponent<DragMouseOrbit>(); });
         SaveFile().usedWeaponSelectionBefore = true;
-        MakeTopBar();
+        topBarCash = MakeTopBar(*canvas);
         BuildScreen(Menu(MenuNames::GEAR_SELECTION));
     }
 
@@ -182,19 +183,6 @@ class GearTest : public SelectionTest {
     }
 
   private:
-    void MakeTopBar() {
-        GameObject& bar = GameObject::Create("topBar");
-        auto& script = bar.AddComponent<TopBarScript>();
-        script.cashText = bar.CreateChild("cashText").AddComponent<Text>();
-        topBarCash = script.cashText;
-        canvas->topBar = script;
-    }
-
-    static GameObject& Hidden(GameObject& parent, const std::string& name) {
-        GameObject& object = parent.CreateChild(name);
-        object.SetActive(false);
-        return object;
-    }
 
     static Button& MakeButton(GameObject& parent, const std::string& name,
                               std::function<void()> onClick) {
@@ -203,12 +191,6 @@ class GearTest : public SelectionTest {
         auto& button = object.AddComponent<Button>();
         button.onClick.Add(std::move(onClick));
         return button;
-    }
-
-    static Ref<Image> Bar(GameObject& parent, const std::string& name) {
-        auto& image = parent.CreateChild(name).AddComponent<Image>();
-        image.type = ImageType::Filled;
-        return image;
     }
 
     void BuildScreen(GameObject& screen) {
@@ -236,10 +218,10 @@ class GearTest : public SelectionTest {
             for (int i = 0; i < kWeapons; ++i) names[k]->push_back(Model(k, i));
         }
         manager.gunsNameLabel = panel.CreateChild("gunsNameLabel").AddComponent<Text>();
-        manager.damageImg = Bar(panel, "damageImg");
-        manager.accuracyImg = Bar(panel, "accuracyImg");
-        manager.fireRateImg = Bar(panel, "fireRateImg");
-        manager.stabilityImg = Bar(panel, "stabilityImg");
+        manager.damageImg = FilledBar(panel, "damageImg");
+        manager.accuracyImg = FilledBar(panel, "accuracyImg");
+        manager.fireRateImg = FilledBar(panel, "fireRateImg");
+        manager.stabilityImg = FilledBar(panel, "stabilityImg");
         chooser.gearSpecs = manager;
         specs = manager;
     }

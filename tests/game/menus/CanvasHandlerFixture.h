@@ -31,6 +31,7 @@
 #include "game/profile/PlayerDataFile.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "platform/kv/MemoryKeyValueStore.h"
+#include "tests/game/MenuTestKit.h"
 #include "tests/game/store/AdsFixture.h"
 #include "tests/platform/TempFolder.h"
 
@@ -64,7 +65,7 @@ class MenuTest : public AdsTest {
         Application::persistentDataPath = folder.path();
         PlayerPrefsManager::SetPlayerName("Ninja");
         PlayerPrefsManager::SetIsPlayerNameSet(3);
-        MakeSoundCues();
+        MakeSoundCues(kClickClip, kTypingClip);
         GameObject::Create("PlayerDataController").AddComponent<PlayerDataController>();
         SceneManager::Register(kTestMenus, [this](Scene& scene) { BuildMenus(scene); });
     }
@@ -109,24 +110,6 @@ class MenuTest : public AdsTest {
             if (Shown(list[i])) shown.push_back(static_cast<int>(i));
         }
         return shown;
-    }
-
-    static void MakeSoundCues() {
-        GameObject& object = GameObject::Create("AudioManager");
-        object.SetActive(false);
-        auto& audio = object.AddComponent<AudioManager>();
-        auto& click = object.CreateChild("buttonClickAudioSource").AddComponent<AudioSource>();
-        click.clip = AudioClip{kClickClip, 0.1f};
-        audio.buttonClickAudioSource = click;
-        audio.miscAudioSource = object.CreateChild("miscAudioSource").AddComponent<AudioSource>();
-        audio.typingSound = AudioClip{kTypingClip, 0.05f};
-        object.SetActive(true);
-    }
-
-    static GameObject& Hidden(GameObject& parent, std::string name) {
-        GameObject& object = parent.CreateChild(std::move(name));
-        object.SetActive(false);
-        return object;
     }
 
     void BuildMenus(Scene& scene) {

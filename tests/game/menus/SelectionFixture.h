@@ -26,6 +26,7 @@
 #include "game/profile/PlayerDataFile.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "platform/kv/MemoryKeyValueStore.h"
+#include "tests/game/MenuTestKit.h"
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/platform/TempFolder.h"
 
@@ -52,7 +53,7 @@ class SelectionTest : public EngineTest {
         PlayerPrefsManager::SetLevelsOfStory_One(1);
         PlayerPrefsManager::SetMode(1);
         PlayerPrefsManager::SetEnergyPurchased(3);
-        MakeSoundCues();
+        MakeSoundCues(kClick, kTyping);
         GameObject::Create("PlayerDataController").AddComponent<PlayerDataController>();
         MakeCanvas();
     }
@@ -87,17 +88,6 @@ class SelectionTest : public EngineTest {
     [[nodiscard]] static std::string ActiveScene() { return SceneManager::GetActiveScene().name(); }
 
   private:
-    static void MakeSoundCues() {
-        GameObject& object = GameObject::Create("AudioManager");
-        object.SetActive(false);
-        auto& audio = object.AddComponent<AudioManager>();
-        auto& click = object.CreateChild("buttonClickAudioSource").AddComponent<AudioSource>();
-        click.clip = AudioClip{kClick, 0.1f};
-        audio.buttonClickAudioSource = click;
-        audio.miscAudioSource = object.CreateChild("miscAudioSource").AddComponent<AudioSource>();
-        audio.typingSound = AudioClip{kTyping, 0.05f};
-        object.SetActive(true);
-    }
 
     // The controller with hidden menus and popups; its own activation shows the main menu.
     void MakeCanvas() {

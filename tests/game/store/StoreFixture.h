@@ -23,6 +23,7 @@
 #include "game/store/StoreManager.h"
 #include "packages/ads/AdSdk.h"
 #include "platform/net/FixedReachability.h"
+#include "tests/game/MenuTestKit.h"
 #include "tests/game/menus/SelectionFixture.h"
 
 namespace kage::testing {
@@ -45,7 +46,7 @@ class StoreTest : public SelectionTest {
             platform::NetworkReachability::ReachableViaLocalAreaNetwork));
         AudioManager::instance->noCashSound = AudioClip{kNoCash, 0.5f};
         AudioManager::instance->gunPurchasedSound = AudioClip{kPurchased, 0.5f};
-        MakeTopBar();
+        topBarCash = MakeTopBar(*canvas);
         MakeArmoryCounts();
         store = MakeStorePopup();
         grenades = MakeConsumableStore<GrenadeStore>(SubMenuNames::GRENADE_STORE);
@@ -76,13 +77,6 @@ class StoreTest : public SelectionTest {
     }
 
   private:
-    void MakeTopBar() {
-        GameObject& bar = GameObject::Create("topBar");
-        auto& script = bar.AddComponent<TopBarScript>();
-        script.cashText = bar.CreateChild("cashText").AddComponent<Text>();
-        topBarCash = script.cashText;
-        canvas->topBar = script;
-    }
 
     // Only the counts: the armory itself stays closed.
     void MakeArmoryCounts() {
