@@ -9,7 +9,7 @@
 #include "engine/audio/SoundLog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "engine/render/CanvasRenderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "platform/net/NetworkReachability.h"
 
 namespace kage {
@@ -74,7 +74,7 @@ Answer Device(DriverContext& /*context*/, const CommandArgs& /*args*/) {
 
 Answer Screenshot(DriverContext& context, const CommandArgs& args) {
     auto file = context.InDataFolder(args.Word(0));
-    if (!CanvasRenderer::SaveScreenshot(file))
+    if (!ScreenCapture::CaptureScreenshot(file))
         throw CommandError("cannot write the screenshot " + file.string());
     return Answer::Ok(ValueFormat::Text(file.string()));
 }
