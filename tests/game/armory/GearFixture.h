@@ -1,6 +1,6 @@
 #pragma once
 // The weapon selection on the menu controller's GEAR_SELECTION screen, laid out as the menu
-// scene lays it out: the selection on the screen, then the spec panel, the stage models, the
+// scene lays it out: the selection on the screen, then the specs panel, the stage models, the
 // tabs, the slot rows with their markers and highlights, the action buttons, Next, and the
 // lesson last. Five weapons per kind at the game's prices, a top bar, a preview camera
 // template and the boot's seeds (variant 0 of every kind owned and equipped). The lesson is
