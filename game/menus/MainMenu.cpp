@@ -14,7 +14,6 @@
 #include "game/profile/PlayerDataController.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "packages/daily_reward/DailyRewards.h"
-#include "platform/net/UrlEscape.h"
 
 namespace kage {
 
@@ -124,12 +123,12 @@ void MainMenu::RateUs() {
 
 void MainMenu::Promotion(std::string s) {
     PlayClick();
-    OpenStorePage(kProductPagePath, s);
+    Application::OpenURL(StorePage::ProductUrl(s, storeHost));
 }
 
 void MainMenu::MoreGames() {
     PlayClick();
-    OpenStorePage(kDeveloperPagePath, developerId);
+    Application::OpenURL(StorePage::DeveloperUrl(developerId, storeHost));
 }
 
 void MainMenu::FaceBook() {
@@ -199,10 +198,6 @@ GameObject* MainMenu::SelectedCharacter() const {
     const int index = Prefs::GetCurrentlySelectedCharacter();
     if (index < 0 || static_cast<size_t>(index) >= character.size()) return nullptr;
     return character[static_cast<size_t>(index)].get();
-}
-
-void MainMenu::OpenStorePage(std::string_view path, std::string_view id) const {
-    Application::OpenURL(storeHost + std::string(path) + platform::UrlEscape(std::string(id)));
 }
 
 }  // namespace kage

@@ -13,7 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/store/CustomBannerAd.h"
+#include "game/store/StorePage.h"
 
 namespace kage {
 
@@ -25,8 +25,6 @@ struct DailyRewardRecord;
 class MainMenu : public Behaviour {
   public:
     static constexpr std::string_view kFirstPrizeClaimed = "First Time Prize Claimed";
-    static constexpr std::string_view kProductPagePath = "/store/apps/details?id=";
-    static constexpr std::string_view kDeveloperPagePath = "/store/apps/dev?id=";
 
     // ---- scene settings ----
     Ref<CanvasHandler> canvasHandler;
@@ -44,7 +42,7 @@ class MainMenu : public Behaviour {
     Ref<GameObject> dailyRewardAnimObj;  // pointer to the daily reward button at first start
     Ref<Button> playButton;
     Ref<GameObject> playButtonAnimation;                // pointer to Play after the first claim
-    std::string storeHost{CustomBannerAd::kStoreHost};  // scheme and host of the app store's pages
+    std::string storeHost = StorePage::Host();  // scheme and host of the app store's pages
     std::string developerId = "Kage";                   // MoreGames opens this developer's page
     std::string socialPageUrl;                          // the maker's page on a social network
 
@@ -91,7 +89,6 @@ class MainMenu : public Behaviour {
     // Sound, quality and sensitivity take effect without the settings popup being opened.
     void InitializeSettings() const;
     [[nodiscard]] GameObject* SelectedCharacter() const;
-    void OpenStorePage(std::string_view path, std::string_view id) const;
 };
 
 }  // namespace kage

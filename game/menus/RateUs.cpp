@@ -1,31 +1,17 @@
 #include "game/menus/RateUs.h"
 
 #include "engine/app/Application.h"
-#include "engine/scene/Resources.h"
-#include "game/menus/MainMenu.h"
 #include "game/profile/PlayerPrefsManager.h"
-#include "game/store/CustomBannerAd.h"
-#include "platform/net/UrlEscape.h"
+#include "game/store/StorePage.h"
 
 namespace kage {
 namespace {
 
 constexpr int kRated = 3;
-constexpr std::string_view kSettingsFile = "data/settings.json";
-
-std::string StoreHostSetting() {
-    const auto settings = Resources::LoadContentFile(kSettingsFile);
-    const nlohmann::json::json_pointer host("/store/host");
-    if (settings && settings->contains(host) && settings->at(host).is_string()) {
-        return settings->at(host).get<std::string>();
-    }
-    return std::string(CustomBannerAd::kStoreHost);
-}
-
 }  // namespace
 
 void RateUs::Awake() {
-    if (storeHost.empty()) storeHost = StoreHostSetting();
+    if (storeHost.empty()) storeHost = StorePage::Host();
 }
 
 void RateUs::OnEnable() {
@@ -35,8 +21,7 @@ void RateUs::OnEnable() {
 
 void RateUs::RateUsButton() {
     SetRatePref();
-    Application::OpenURL(storeHost + std::string(MainMenu::kProductPagePath) +
-                         platform::UrlEscape(Application::identifier));
+    Application::OpenURL(StorePage::ProductUrl(Application::identifier, storeHost));
     gameObject().SetActive(false);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Random.h"
 #include "game/missions/AnalyticsManager.h"
-#include "platform/net/UrlEscape.h"
+#include "game/store/StorePage.h"
 
 namespace kage {
 
@@ -25,8 +25,7 @@ void CustomBannerAd::DownloadButton(std::string bundleID) {
     if (AnalyticsManager::Instance && _value >= 0 && static_cast<size_t>(_value) < adsName.size()) {
         AnalyticsManager::Instance->LogCustomEvent(adsName[static_cast<size_t>(_value)]);
     }
-    Application::OpenURL(std::string(kStoreHost) +
-                         "/store/apps/details?id=" + platform::UrlEscape(bundleID));
+    Application::OpenURL(StorePage::ProductUrl(bundleID));
     ShowAd();
 }
 

@@ -14,7 +14,6 @@ namespace kage {
 
 class CustomBannerAd : public Behaviour {
   public:
-    static constexpr std::string_view kStoreHost = "https://store.kage.example";
 
     std::vector<std::string> adsName;  // analytics event name of each promoted app
     std::vector<Ref<GameObject>> ads;  // one banner face per promoted app, same order

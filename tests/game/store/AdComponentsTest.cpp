@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "game/store/CustomBannerAd.h"
 #include "game/store/MRECViewer.h"
+#include "game/store/StorePage.h"
 #include "tests/game/store/AdsFixture.h"
 
 namespace kage {
@@ -89,7 +90,7 @@ TEST_F(CustomBannerAdTest, TheDownloadButtonReportsTheShownAppAndOpensItsStorePa
     EXPECT_TRUE(events[0].params.empty());
     ASSERT_FALSE(Application::OpenedUrls().empty());
     EXPECT_EQ(Application::OpenedUrls().back(),
-              std::string(CustomBannerAd::kStoreHost) +
+              StorePage::Host() +
                   "/store/apps/details?id=com.example.other%20game");
     EXPECT_EQ(ActiveFaces().size(), 1u) << "a new face is drawn";
 }
