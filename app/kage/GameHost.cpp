@@ -17,6 +17,7 @@
 #include "platform/files/DataFolder.h"
 #include "platform/kv/MemoryKeyValueStore.h"
 #include "platform/kv/SqliteKeyValueStore.h"
+#include "packages/ads/AdOverlay.h"
 #include "platform/net/SystemReachability.h"
 
 namespace kage {
@@ -35,6 +36,8 @@ platform::Result<std::unique_ptr<GameHost>> GameHost::Start(const HostOptions& o
     host->SeedRandom(options);
     host->ChooseNetwork(options);
     host->LoadContent();
+    // A player in a window needs to see and dismiss full-screen ads; scripts use `ads`.
+    if (!options.headless) AdOverlay::Create();
     return platform::Result<std::unique_ptr<GameHost>>::Ok(std::move(host));
 }
 

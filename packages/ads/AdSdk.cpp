@@ -311,6 +311,8 @@ bool AdSdk::CloseFullscreenAd() {
     return true;
 }
 
+std::optional<AdFormat> AdSdk::FullscreenShowing() { return FullscreenOnScreen(); }
+
 nlohmann::ordered_json AdSdk::StateJson() {
     const auto& s = State();
     nlohmann::ordered_json formats = nlohmann::ordered_json::object();

@@ -12,6 +12,7 @@
 //
 // Sections: set-up, full-screen ads, ad views, callbacks, simulation controls.
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -71,6 +72,8 @@ class AdSdk {
     static bool WatchRewarded();
     // Closes the full-screen ad on screen (a rewarded video without reward). False when none is.
     static bool CloseFullscreenAd();
+    // The format of the full-screen ad on screen, if one is.
+    [[nodiscard]] static std::optional<AdFormat> FullscreenShowing();
     // Initialization, fill and state of each format, debugger openings; no identifiers.
     [[nodiscard]] static nlohmann::ordered_json StateJson();
     [[nodiscard]] static int debuggerOpenings();
