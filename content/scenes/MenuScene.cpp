@@ -70,13 +70,15 @@ void BuildTopBar(GameObject& canvas, CanvasHandler& handler) {
 
 // ---- full-screen menus ----
 
-// A screen the armory issue fills: its title and the way back.
-GameObject& BuildPendingScreen(GameObject& menusRoot, CanvasHandler& canvas, std::string name,
+// The frame of a full-screen menu that another builder fills: its title and the way back.
+GameObject& BuildScreenFrame(GameObject& menusRoot, CanvasHandler& canvas, std::string name,
                                std::string title, MenuNames slot) {
     GameObject& screen =
         Picture(menusRoot, std::move(name), kFullScreen, "panel_dark").gameObject();
     screen.SetActive(false);
-    Label(screen, "titleText", {0, 110, 1280, 80}, std::move(title), 56).bold = true;
+    Text& titleText = Label(screen, "titleText", {0, 110, 1280, 80}, std::move(title), 56);
+    titleText.bold = true;
+    Localize(titleText);
     MakeButton(screen, "OnClick_HandleBackMenu", {30, 100, 80, 80}, "",
                Call(canvas, &CanvasHandler::OnClick_HandleBackMenu), "icon_back");
     canvas.menusList[static_cast<size_t>(slot)] = screen;
@@ -88,11 +90,11 @@ void BuildMenus(GameObject& canvasRoot, CanvasHandler& canvas) {
     canvas.menusList.resize(kMenuCount);
     BuildMainMenu(menus, canvas);
     canvas.gearSelection =
-        BuildPendingScreen(menus, canvas, "gearSelection", "ARMORY", MenuNames::GEAR_SELECTION);
+        BuildScreenFrame(menus, canvas, "gearSelection", "ARMORY", MenuNames::GEAR_SELECTION);
     BuildGearSelection(*canvas.gearSelection, canvas);
     BuildModeSelection(menus, canvas);
     BuildLevelSelection(menus, canvas);
-    canvas.characterSelection = BuildPendingScreen(menus, canvas, "characterSelection",
+    canvas.characterSelection = BuildScreenFrame(menus, canvas, "characterSelection",
                                                    "CHARACTERS", MenuNames::CHARACTER_SELECTION);
     BuildCharacterSelection(*canvas.characterSelection, canvas);
 }
@@ -149,8 +151,9 @@ void BuildInfoPopup(GameObject& popups, CanvasHandler& canvas) {
     popup.SetActive(false);
     auto& info = popup.AddComponent<InfoDialoge>();
     info.infoText = Label(window, "infoText", {40, 84, 520, 120}, "", 30);
-    MakeButton(window, "OnClick_HandleBackMenu", {170, 224, 260, 72}, "OK",
-               Call(canvas, &CanvasHandler::OnClick_HandleBackMenu));
+    LocalizeCaption(MakeButton(window, "OnClick_HandleBackMenu", {170, 224, 260, 72}, "OK",
+                               Call(canvas, &CanvasHandler::OnClick_HandleBackMenu))
+                        .gameObject());
     AddEntrance(popup, window);
     canvas.infoPanel = info;
     PutPopup(canvas, SubMenuNames::INFO_POPUP, popup);
@@ -179,14 +182,16 @@ void BuildExitPopup(GameObject& canvasRoot, CanvasHandler& canvas) {
     GameObject& popup = *window.parent();
     popup.SetActive(false);
     Label(window, "messageText", {30, 84, 440, 100}, "Leave the shadows for now?", 30);
-    MakeButton(window, "OnClick_ExitGame", {30, 200, 210, 72}, "EXIT",
-               Call(canvas, &CanvasHandler::OnClick_ExitGame));
-    MakeButton(
+    LocalizeCaption(MakeButton(window, "OnClick_ExitGame", {30, 200, 210, 72}, "EXIT",
+                               Call(canvas, &CanvasHandler::OnClick_ExitGame))
+                        .gameObject());
+    Button& cancel = MakeButton(
         window, "cancelButton", {260, 200, 210, 72}, "CANCEL",
         [ref = Ref<GameObject>(popup)] {
             if (GameObject* p = ref.get()) p->SetActive(false);
         },
         "button_secondary");
+    LocalizeCaption(cancel.gameObject());
     AddEntrance(popup, window);
     canvas.exitPopup = popup;
 }

@@ -1,6 +1,7 @@
 #include "content/ui/Widgets.h"
 
 #include "engine/ui/RectTransform.h"
+#include "game/localization/LocalizationText.h"
 
 namespace kage::content {
 
@@ -80,6 +81,10 @@ InputField& MakeInputField(GameObject& parent, std::string name, Rect rect, std:
     field.placeholder = hint.gameObject();
     return field;
 }
+
+void Localize(Text& text) { text.gameObject().AddComponent<LocalizationText>().myText = text; }
+
+void LocalizeCaption(GameObject& widget) { widget.AddComponent<LocalizationText>(); }
 
 GameObject& MakePopup(GameObject& parent, std::string name, Rect window, std::string title) {
     Image& shade = Picture(parent, std::move(name), kFullScreen, "popup_shade");

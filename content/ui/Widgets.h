@@ -37,6 +37,11 @@ Button& MakeButton(GameObject& parent, std::string name, Rect rect, std::string 
 Toggle& MakeToggle(GameObject& parent, std::string name, Rect rect, std::string caption);
 Slider& MakeSlider(GameObject& parent, std::string name, Rect rect, float minValue, float maxValue);
 InputField& MakeInputField(GameObject& parent, std::string name, Rect rect, std::string placeholder);
+// Makes a label follow the player's language: its authored text is looked up in the
+// language database and shown upper-cased; words the database lacks stay as authored.
+void Localize(Text& text);
+// The same for a widget's caption child "label" (buttons and toggles made above).
+void LocalizeCaption(GameObject& widget);
 // A full-screen shade that swallows touches, with a centred window; returns the window.
 GameObject& MakePopup(GameObject& parent, std::string name, Rect window, std::string title);
 

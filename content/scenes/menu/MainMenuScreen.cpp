@@ -108,20 +108,24 @@ void BuildMenuColumn(GameObject& screen, CanvasHandler& canvas, MainMenu& menu) 
     auto row = [&](int i) {
         return Rect{kX, kTop + kStep * static_cast<float>(i), kWidth, kHeight};
     };
-    MakeButton(screen, "OnClick_OpenModeSelection", row(0), "MODES",
-               Call(canvas, &CanvasHandler::OnClick_OpenModeSelection), "button_secondary");
-    MakeButton(screen, "OnClick_OpenGearSelection", row(1), "ARMORY",
-               Call(canvas, &CanvasHandler::OnClick_OpenGearSelection), "button_secondary");
+    LocalizeCaption(MakeButton(screen, "OnClick_OpenModeSelection", row(0), "MODES",
+                               Call(canvas, &CanvasHandler::OnClick_OpenModeSelection), "button_secondary")
+                        .gameObject());
+    LocalizeCaption(MakeButton(screen, "OnClick_OpenGearSelection", row(1), "ARMORY",
+                               Call(canvas, &CanvasHandler::OnClick_OpenGearSelection), "button_secondary")
+                        .gameObject());
     Button& characters =
         MakeButton(screen, "OnClick_CharacterSelection", row(2), "CHARACTERS",
                    Call(canvas, &CanvasHandler::OnClick_CharacterSelection), "button_secondary");
+    LocalizeCaption(characters.gameObject());
     GameObject& hint = Picture(characters.gameObject(), "characterSelectionIndicator",
                                {kWidth - 24, -10, 32, 32}, "badge")
                            .gameObject();
     Bob(hint, {1, 1, 1}, {1.25f, 1.25f, 1}, TweenProperty::Scale);
     menu.characterSelectionIndicator = hint;
-    MakeButton(screen, "OnClick_OpenStorePopup", row(3), "STORE",
-               Call(canvas, &CanvasHandler::OnClick_OpenStorePopup), "button_gold");
+    LocalizeCaption(MakeButton(screen, "OnClick_OpenStorePopup", row(3), "STORE",
+                               Call(canvas, &CanvasHandler::OnClick_OpenStorePopup), "button_gold")
+                        .gameObject());
 }
 
 void BuildPlay(GameObject& screen, CanvasHandler& canvas, MainMenu& menu) {
@@ -129,6 +133,7 @@ void BuildPlay(GameObject& screen, CanvasHandler& canvas, MainMenu& menu) {
                               Call(canvas, &CanvasHandler::OnClick_Play));
     if (auto* caption = play.gameObject().children().front()->GetComponent<Text>())
         caption->fontSize = 52;
+    LocalizeCaption(play.gameObject());
     menu.playButton = play;
     Text& pointer =
         Label(screen, "playButtonAnimation", {1045, 488, 60, 60}, "▼", 48, palette::kGold);
@@ -142,7 +147,9 @@ void BuildDailyReward(GameObject& screen, CanvasHandler& canvas, MainMenu& menu)
     Bob(glow.gameObject(), {1, 1, 1}, {1.12f, 1.12f, 1}, TweenProperty::Scale);
     Button& daily = MakeButton(screen, "OnClick_OpenDailyReward", {1110, 190, 130, 130}, "",
                                Call(canvas, &CanvasHandler::OnClick_OpenDailyReward), "gift");
-    Label(screen, "dailyRewardText", {1070, 326, 210, 30}, "DAILY REWARD", 22).bold = true;
+    Text& dailyCaption = Label(screen, "dailyRewardText", {1070, 326, 210, 30}, "DAILY REWARD", 22);
+    dailyCaption.bold = true;
+    Localize(dailyCaption);
     Text& pointer =
         Label(screen, "dailyRewardAnimObj", {1030, 226, 60, 60}, "▶", 48, palette::kGold);
     Bob(pointer.gameObject(), {1020, 226, 0}, {1040, 226, 0}, TweenProperty::Move);
@@ -175,12 +182,13 @@ void BuildIconRow(GameObject& screen, CanvasHandler& canvas, MainMenu& menu) {
          Call(canvas, &CanvasHandler::OnClick_OpenPrivacyPolicy)},
         {"RateUs", "button_secondary", "★", "RATE US", Call(menu, &MainMenu::RateUs)},
     };
-    constexpr float kX = 40, kY = 608, kSize = 64, kStep = 90;
+    // Captions get the whole step: some languages' words are long.
+    constexpr float kX = 40, kY = 608, kSize = 64, kStep = 112;
     float x = kX;
     for (const Icon& icon : icons) {
         MakeButton(screen, icon.name, {x, kY, kSize, kSize}, icon.glyph, icon.onClick, icon.sprite);
-        Label(screen, std::string(icon.name) + "Text", {x - 13, kY + kSize + 4, kSize + 26, 22},
-              icon.caption, 15, palette::kMutedInk);
+        Localize(Label(screen, std::string(icon.name) + "Text", {x - (kStep - kSize) / 2, kY + kSize + 4, kStep, 22},
+                       icon.caption, 13, palette::kMutedInk));
         x += kStep;
     }
 }

@@ -49,15 +49,6 @@ constexpr const char* kPrivacyPolicyText =
 // ---- shared pieces ----
 
 // The label follows the player's language; `text` is authored in English.
-void Localize(Text& text) {
-    text.gameObject().AddComponent<LocalizationText>().myText = text;
-}
-
-// A widget made by the builders with a caption child "label" (buttons, toggles).
-void LocalizeCaption(GameObject& widget) {
-    widget.AddComponent<LocalizationText>();
-}
-
 // A hidden popup with a localized title; returns the window.
 GameObject& MakeProfilePopup(GameObject& popupsRoot, std::string name, Rect window,
                              std::string title) {
