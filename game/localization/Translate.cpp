@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/scene/Resources.h"
+#include "game/profile/GameSettings.h"
 #include "game/localization/ProgressBarController.h"
 #include "game/localization/TranslationAnswer.h"
 #include "game/localization/TranslationQuery.h"
@@ -30,12 +30,7 @@ class RunningMark {
 };
 
 std::string ConfiguredHost() {
-    const auto settings = Resources::LoadContentFile("data/settings.json");
-    if (!settings) return {};  // Resources has logged why
-    const nlohmann::json::json_pointer path("/translation/host");
-    if (settings->contains(path) && settings->at(path).is_string()) {
-        return settings->at(path).get<std::string>();
-    }
+    if (auto host = GameSettings::Text("translation", "host")) return *host;
     Debug::LogError("data/settings.json has no translation.host");
     return {};
 }

@@ -6,15 +6,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/Resources.h"
+#include "game/profile/GameSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "packages/analytics/AnalyticsService.h"
 #include "packages/analytics/AnalyticsSettings.h"
 
 namespace kage {
 namespace {
-
-constexpr const char* kSettingsFile = "data/settings.json";
 
 template <class T>
 std::string TextForm(const T& value) {
@@ -54,10 +52,8 @@ void AnalyticsManager::Awake() {
     }
     Instance = this;
     SceneManager::DontDestroyOnLoad(gameObject());
-    auto settings = Resources::LoadContentFile(kSettingsFile);
-    if (settings && settings->contains("analytics")) {
-        AnalyticsService::Configure(AnalyticsSettings::FromJson(settings->at("analytics")));
-    }
+    const nlohmann::json& analytics = GameSettings::Section("analytics");
+    if (!analytics.empty()) AnalyticsService::Configure(AnalyticsSettings::FromJson(analytics));
 }
 
 void AnalyticsManager::OnEnable() {

@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/Resources.h"
+#include "game/profile/GameSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "game/missions/AnalyticsManager.h"
 #include "packages/ads/AdSdk.h"
@@ -16,7 +16,6 @@
 namespace kage {
 namespace {
 
-constexpr const char* kSettingsFile = "data/settings.json";
 constexpr int kMaxRetryExponent = 6;  // back-off tops out at 2^6 = 64 s
 
 float RetryDelaySeconds(int attempt) {
@@ -58,9 +57,8 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::ApplySettings() {
-    auto settings = Resources::LoadContentFile(kSettingsFile);
-    if (!settings || !settings->contains("ads")) return;
-    const auto& ads = settings->at("ads");
+    const nlohmann::json& ads = GameSettings::Section("ads");
+    if (ads.empty()) return;
     AdSdk::Configure(AdSdkSettings::FromJson(ads));
     FillPlaceholder(sdkKey, ads, "sdkKey");
     auto units = ads.find("adUnits");

@@ -1,19 +1,10 @@
 #include "game/store/StorePage.h"
 
-#include "engine/scene/Resources.h"
+#include "game/profile/GameSettings.h"
 #include "platform/net/UrlEscape.h"
 
 namespace kage {
 namespace {
-
-std::string ReadHost() {
-    const auto settings = Resources::LoadContentFile("data/settings.json");
-    const nlohmann::json::json_pointer host("/store/host");
-    if (settings && settings->contains(host) && settings->at(host).is_string()) {
-        return settings->at(host).get<std::string>();
-    }
-    return std::string(StorePage::kDefaultHost);
-}
 
 std::string PageUrl(std::string_view host, std::string_view path, std::string_view id) {
     return std::string(host) + std::string(path) + "?id=" + platform::UrlEscape(id);
@@ -22,7 +13,7 @@ std::string PageUrl(std::string_view host, std::string_view path, std::string_vi
 }  // namespace
 
 const std::string& StorePage::Host() {
-    static const std::string host = ReadHost();
+    static const std::string host = GameSettings::Text("store", "host").value_or(std::string(kDefaultHost));
     return host;
 }
 

@@ -41,7 +41,8 @@ AdOverlay& AdOverlay::Create() {
 
 void AdOverlay::Update() {
     auto format = AdSdk::FullscreenShowing();
-    if (screen && screen->activeSelf() != format.has_value()) screen->SetActive(format.has_value());
+    if (!screen || screen->activeSelf() == format.has_value()) return;
+    screen->SetActive(format.has_value());
     if (format && captionText) {
         captionText->text = "Advertisement (" + std::string(AdFormatName(*format)) + ")\nTap to close";
     }
