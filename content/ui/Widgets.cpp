@@ -18,6 +18,12 @@ Image& Picture(GameObject& parent, std::string name, Rect rect, std::string spri
     return image;
 }
 
+Image& Block(GameObject& parent, std::string name, Rect rect, Color color) {
+    Image& image = Picture(parent, std::move(name), rect, "white");
+    image.color = color;
+    return image;
+}
+
 Text& Label(GameObject& parent, std::string name, Rect rect, std::string text, int fontSize, Color color) {
     auto& label = Panel(parent, std::move(name), rect).AddComponent<Text>();
     label.text = std::move(text);

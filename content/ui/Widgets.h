@@ -29,6 +29,8 @@ constexpr Rect kFullScreen{0, 0, 1280, 720};
 GameObject& Panel(GameObject& parent, std::string name, Rect rect);
 // An image that does not take touches.
 Image& Picture(GameObject& parent, std::string name, Rect rect, std::string sprite);
+// A plain rectangle of one colour that does not take touches.
+Image& Block(GameObject& parent, std::string name, Rect rect, Color color);
 Text& Label(GameObject& parent, std::string name, Rect rect, std::string text, int fontSize,
             Color color = palette::kInk);
 // A button object named `name` with a caption child "label"; `onClick` runs on a press.

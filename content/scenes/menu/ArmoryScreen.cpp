@@ -168,12 +168,6 @@ struct Armory {
     Button* next = nullptr;
 };
 
-Image& Block(GameObject& parent, std::string name, Rect rect, Color color) {
-    Image& image = Picture(parent, std::move(name), rect, "white");
-    image.color = color;
-    return image;
-}
-
 std::string Indexed(const std::string& name, int index) {
     return name + "_" + std::to_string(index);
 }

@@ -47,12 +47,6 @@ constexpr std::array<Look, kCharacterCount> kLooks = {{
     {"Shiro", {0.86f, 0.86f, 0.89f, 1}, {0.25f, 0.45f, 0.30f, 1}},
 }};
 
-Image& Block(GameObject& parent, std::string name, Rect rect, Color color) {
-    Image& image = Picture(parent, std::move(name), rect, "white");
-    image.color = color;
-    return image;
-}
-
 // ---- stage ----
 
 // A ninja standing on the stage, in a 200x340 box, sword on the back.

@@ -29,12 +29,6 @@ constexpr Color kCharacterColors[kCharacterCount] = {{0.08f, 0.08f, 0.10f, 1},
                                                      {0.12f, 0.20f, 0.35f, 1},
                                                      {0.85f, 0.85f, 0.88f, 1}};
 
-Image& Block(GameObject& parent, std::string name, Rect rect, Color color) {
-    Image& image = Picture(parent, std::move(name), rect, "white");
-    image.color = color;
-    return image;
-}
-
 TweenAnimation& Bob(GameObject& object, Vector3 from, Vector3 to, TweenProperty property) {
     auto& tween = object.AddComponent<TweenAnimation>();
     tween.property = property;
