@@ -23,3 +23,12 @@ endif()
 add_library(kage_bullet INTERFACE)
 target_include_directories(kage_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(kage_bullet INTERFACE BulletCollision LinearMath)
+
+# Recast/Detour ship no CMake package on Debian.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(kage_recast INTERFACE)
+target_include_directories(kage_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+foreach(lib Recast Detour DetourCrowd)
+  find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
+  target_link_libraries(kage_recast INTERFACE ${RECAST_${lib}_LIBRARY})
+endforeach()

@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev
   libcurl4-openssl-dev
   libbullet-dev
+  librecast-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei
   libspdlog-dev libfmt-dev

@@ -1,0 +1,43 @@
+#pragma once
+// A built navigation mesh and the queries on it. Owns the Detour mesh and one query object;
+// positions are world metres.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/nav/NavMeshPathStatus.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace kage {
+
+struct NavPath {
+    NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
+    std::vector<Vector3> corners;  // from the start to the end (or the nearest reachable point)
+};
+
+class NavMesh {
+  public:
+    // Takes ownership of Detour mesh data made by dtCreateNavMeshData; nullptr on failure.
+    [[nodiscard]] static std::unique_ptr<NavMesh> FromData(unsigned char* data, int size);
+    ~NavMesh();
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    // The nearest point on the mesh within `reach` metres sideways (twice that up and down).
+    [[nodiscard]] std::optional<Vector3> SamplePosition(Vector3 near, float reach = 2.0f) const;
+    [[nodiscard]] NavPath CalculatePath(Vector3 from, Vector3 to) const;
+    [[nodiscard]] int polygonCount() const;
+
+    [[nodiscard]] dtNavMesh& detour() const { return *mesh_; }
+    [[nodiscard]] dtNavMeshQuery& query() const { return *query_; }
+
+  private:
+    NavMesh() = default;
+    dtNavMesh* mesh_ = nullptr;
+    dtNavMeshQuery* query_ = nullptr;
+};
+
+}  // namespace kage
