@@ -1,0 +1,82 @@
+#include "packages/waypoints/WaypointMover.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Animator.h"
+
+namespace kage {
+
+void WaypointMover::SetPath(PathManager& path) { pathContainer = path; }
+
+void WaypointMover::StartMove() {
+    if (!pathContainer || pathContainer->Points().empty()) {
+        Debug::LogError(gameObject().name + " has no path to walk");
+        return;
+    }
+    if (!Agent()) {
+        Debug::LogError(gameObject().name + " walks a path without a NavMeshAgent");
+        return;
+    }
+    moving_ = true;
+    HeadFor(0);
+}
+
+void WaypointMover::Stop() {
+    StopAllCoroutines();
+    moving_ = false;
+    if (NavMeshAgent* agent = Agent()) agent->ResetPath();
+}
+
+void WaypointMover::ChangeSpeed(float value) {
+    speed = value;
+    if (NavMeshAgent* agent = Agent()) agent->speed = value;
+}
+
+void WaypointMover::StartCrawl() {
+    if (crawling_) return;
+    crawling_ = true;
+    StartCoroutine(Crawl());
+}
+
+void WaypointMover::Update() {
+    NavMeshAgent* agent = Agent();
+    if (!moving_ || !agent || agent->isStopped()) return;
+    const auto points = pathContainer ? pathContainer->Points() : std::vector<Vector3>{};
+    if (points.empty()) return;
+    const Vector3 target = points[static_cast<size_t>(current_) % points.size()];
+    const Vector3 offset = target - transform().position();
+    const bool there = Vector3{offset.x, 0, offset.z}.magnitude() <= reachDistance;
+    // An agent that gave up short of the point (it lies off the mesh) also moves on.
+    if (there || !agent->hasPath()) Arrive();
+}
+
+NavMeshAgent* WaypointMover::Agent() const { return gameObject().GetComponent<NavMeshAgent>(); }
+
+void WaypointMover::HeadFor(int point) {
+    current_ = point;
+    NavMeshAgent& agent = *Agent();
+    agent.speed = speed;
+    agent.SetDestination(pathContainer->Points()[static_cast<size_t>(point)]);
+}
+
+void WaypointMover::Arrive() {
+    const int count = static_cast<int>(pathContainer->Points().size());
+    if (current_ + 1 < count) return HeadFor(current_ + 1);
+    if (pathContainer->loop) return HeadFor(0);
+    moving_ = false;
+    Agent()->ResetPath();
+    onPathEnd.Invoke();
+}
+
+Routine WaypointMover::Crawl() {
+    if (auto* animator = gameObject().GetComponent<Animator>()) animator->SetTrigger(kHitTrigger);
+    if (NavMeshAgent* agent = Agent()) agent->SetStopped(true);
+    co_await WaitForSeconds(kCrawlSlowAfterSeconds);
+    ChangeSpeed(kCrawlSpeed);
+    if (auto* animator = gameObject().GetComponent<Animator>()) animator->SetBool(kCrawlBool, true);
+    co_await WaitForSeconds(kCrawlHaltSeconds - kCrawlSlowAfterSeconds);
+    if (NavMeshAgent* agent = Agent()) agent->SetStopped(false);
+}
+
+}  // namespace kage
