@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
 #include "engine/app/PlayerPrefs.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
@@ -35,6 +36,8 @@ platform::Result<std::unique_ptr<GameHost>> GameHost::Start(const HostOptions& o
     Application::openUrlsOnDesktop = !options.headless;
     host->SeedRandom(options);
     host->ChooseNetwork(options);
+    // Before the first scene, whose music plays as it wakes.
+    AudioMixer::Open();
     host->LoadContent();
     // A player in a window needs to see and dismiss full-screen ads; scripts use `ads`.
     if (!options.headless) AdOverlay::Create();
@@ -49,6 +52,7 @@ GameHost::~GameHost() {
     // Scenes go first: their OnDestroy may still write the profile, which the store's own
     // destruction then commits.
     Runtime::Reset();
+    AudioMixer::Close();
     Input::Reset();
     PlayerPrefs::Use(std::make_unique<platform::MemoryKeyValueStore>());
     Application::SetReachabilityProvider(std::make_shared<platform::FixedReachability>(
