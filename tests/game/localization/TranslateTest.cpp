@@ -212,7 +212,7 @@ TEST_F(TranslateTest, AFailedRequestSaysWhatFailed) {
     platform::test::AddHostileRoutes(hostile);
     hostile.Start();
     filler->timeouts = {.connect = std::chrono::seconds(2),
-                        .total = std::chrono::milliseconds(300)};
+                        .total = std::chrono::milliseconds(1000)};
     const std::pair<const char*, std::string> cases[] = {
         {"/too-large", "fr: response body larger than 1048576 bytes"},
         {"/gzip-bomb", "fr: response body larger than 1048576 bytes"},
@@ -220,7 +220,7 @@ TEST_F(TranslateTest, AFailedRequestSaysWhatFailed) {
          "fr: redirect to \"ftp://127.0.0.1/answer\" refused: only http and https are followed"},
         {"/status/404", "fr: HTTP status 404"},
         {"/status/429", "fr: HTTP status 429"},
-        {"/stall", "fr: timed out after 300 ms"},
+        {"/stall", "fr: timed out after 1000 ms"},
     };
     for (const auto& [path, failure] : cases) {
         SCOPED_TRACE(path);

@@ -36,9 +36,9 @@ inline void AddHostileRoutes(LoopbackServer& server) {
     routes.Get("/too-large.*", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(2 * 1024 * 1024, 'x'), "application/octet-stream");
     });
-    routes.Get("/gzip-bomb.*", [](const httplib::Request&, httplib::Response& res) {
-        // Made at the first request only: most tests never ask for it.
-        static const std::string bomb = Gzip(std::string(16 * 1024 * 1024, '\0'));
+    // Made here, not while a client waits with a short timeout.
+    routes.Get("/gzip-bomb.*", [bomb = Gzip(std::string(16 * 1024 * 1024, '\0'))](
+                                   const httplib::Request&, httplib::Response& res) {
         res.set_header("Content-Encoding", "gzip");
         res.set_content(bomb, "application/octet-stream");
     });
