@@ -38,7 +38,8 @@ class Translate final : public Behaviour {
     // A word is being translated (a request is on its way or due).
     [[nodiscard]] bool IsTranslating() const { return *running_ > 0; }
     // Why the last word stopped, as "<target code>: <reason>" ("de: HTTP status 429",
-    // "fr: timed out after 30000 ms"); empty while a word is under way or after it succeeded.
+    // "fr: timed out (10000 ms to connect, 30000 ms in all)"); empty while a word is under way or
+    // after it succeeded.
     [[nodiscard]] const std::string& failure() const { return failure_; }
 
   private:

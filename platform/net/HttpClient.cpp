@@ -82,7 +82,9 @@ std::string TransferError(CURLcode code, const char* error, const Body& body,
         return "response body larger than " + std::to_string(HttpClient::kMaxBodyBytes) + " bytes";
     }
     if (code == CURLE_OPERATION_TIMEDOUT) {
-        return "timed out after " + std::to_string(timeouts.total.count()) + " ms";
+        // libcurl reports either limit the same way, so both are named.
+        return "timed out (" + std::to_string(timeouts.connect.count()) + " ms to connect, " +
+               std::to_string(timeouts.total.count()) + " ms in all)";
     }
     return error[0] != '\0' ? error : curl_easy_strerror(code);
 }

@@ -123,7 +123,7 @@ TEST_F(LangdbToolTest, AFailedFillSaysWhyAndKeepsTheFileAsItWas) {
         {"/to-ftp", R"(de: redirect to "ftp://127.0.0.1/answer" refused: only http and https)"},
         {"/status/404", "de: HTTP status 404"},
         {"/status/429", "de: HTTP status 429"},
-        {"/stall", "de: timed out after 1000 ms"},
+        {"/stall", "de: timed out (10000 ms to connect, 1000 ms in all)"},
     };
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);

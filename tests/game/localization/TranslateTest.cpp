@@ -220,7 +220,7 @@ TEST_F(TranslateTest, AFailedRequestSaysWhatFailed) {
          "fr: redirect to \"ftp://127.0.0.1/answer\" refused: only http and https are followed"},
         {"/status/404", "fr: HTTP status 404"},
         {"/status/429", "fr: HTTP status 429"},
-        {"/stall", "fr: timed out after 1000 ms"},
+        {"/stall", "fr: timed out (2000 ms to connect, 1000 ms in all)"},
     };
     for (const auto& [path, failure] : cases) {
         SCOPED_TRACE(path);

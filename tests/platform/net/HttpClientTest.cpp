@@ -254,7 +254,7 @@ TEST_F(HttpClientTest, TotalTimeoutEndsASlowRequest) {
     const HttpResponse r = Fetch(client, mailbox, "/slow?ms=3000&id=x");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     EXPECT_FALSE(r.ok());
-    EXPECT_EQ(r.error, "timed out after 200 ms");
+    EXPECT_EQ(r.error, "timed out (1000 ms to connect, 200 ms in all)");
     EXPECT_EQ(r.body, "");
 }
 
