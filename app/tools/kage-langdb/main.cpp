@@ -321,7 +321,7 @@ int main(int argc, char** argv) {
                      "service address such as https://host (default: data/settings.json)");
     fill->add_option("--timeout", options.fill.timeoutSeconds,
                      "seconds one request may take (default 30)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(0.001, 86400.0));
     CLI::App* lookup = app.add_subcommand("lookup", "what the game shows for WORD in LANGUAGE");
     lookup->add_option("WORD", options.word)->required();
     lookup->add_option("LANGUAGE", options.language, "a name (German) or code (de)")->required();

@@ -67,15 +67,14 @@ Result<std::string> ReadSmallFile(const std::filesystem::path& file) {
     const auto status = std::filesystem::status(file, error);
     if (error) return R::Fail("cannot read " + name + ": " + error.message());
     if (!std::filesystem::is_regular_file(status)) return R::Fail(name + " is not a regular file");
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error && size > kMaxJsonBytes) {
+    const auto tooLarge = [&] {
         return R::Fail(name + " is larger than " + std::to_string(kMaxJsonBytes) + " bytes");
-    }
+    };
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > kMaxJsonBytes) return tooLarge();
     const auto bytes = platform::AtomicFile::ReadAll(file);
     if (!bytes) return R::Fail("cannot read " + name);
-    if (bytes->size() > kMaxJsonBytes) {
-        return R::Fail(name + " is larger than " + std::to_string(kMaxJsonBytes) + " bytes");
-    }
+    if (bytes->size() > kMaxJsonBytes) return tooLarge();  // it grew while it was read
     return R::Ok(std::string(bytes->begin(), bytes->end()));
 }
 
