@@ -23,4 +23,8 @@ std::string MessageText(std::string_view text, std::size_t maxBytes) {
            (cut ? "..." : "");
 }
 
+std::string MessagePath(const std::filesystem::path& path) {
+    return MessageText(path.string(), kMessagePathBytes);
+}
+
 }  // namespace kage::platform

@@ -24,6 +24,9 @@ TEST(MessageTextTest, QuotesEscapesAndCutsAtACharacterBoundary) {
     };
     for (const Case& c : cases) EXPECT_EQ(MessageText(c.text, c.max), c.shown) << c.text;
     EXPECT_EQ(MessageText(std::string(1'000'000, 'k')).size(), kMessageTextBytes + 5);
+    const std::string deep = "/" + std::string(200, 'd') + "/GameState.Gd";
+    EXPECT_EQ(MessagePath(deep), "\"" + deep + "\"");
+    EXPECT_EQ(MessagePath(std::string(1'000'000, 'p')).size(), kMessagePathBytes + 5);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ std::filesystem::path ShippedFile() {
 
 Result<Database> Load(const std::filesystem::path& file) {
     const auto bytes = platform::AtomicFile::ReadAll(file);
-    const std::string name = platform::MessageText(file.string());
+    const std::string name = platform::MessagePath(file);
     if (!bytes) return Result<Database>::Fail("cannot read " + name);
     auto loaded = LanguageDatabaseAsset::Parse(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
@@ -81,7 +81,7 @@ Result<platform::DataFolderLock> LockDatabase(const std::filesystem::path& file)
         }
         if (Clock::now() >= giveUp) {
             return Result<platform::DataFolderLock>::Fail(
-                "another process is editing " + platform::MessageText(file.string()) + " (waited " +
+                "another process is editing " + platform::MessagePath(file) + " (waited " +
                 std::to_string(kLockPatience.count()) + " s); nothing changed");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -169,7 +169,7 @@ int Remove(LanguageDatabase& db, const std::string& word, const std::filesystem:
     if (!index) index = FindEntry(db.GetList(), ToLowerCase(word));
     if (!index) {
         return Fail("no entry for " + platform::MessageText(word) + " in " +
-                    platform::MessageText(file.string()));
+                    platform::MessagePath(file));
     }
     db.Remove(static_cast<int>(*index));
     return Save(db, file);

@@ -62,7 +62,7 @@ constexpr std::uintmax_t kMaxJsonBytes = 64 * 1024;
 // Only a regular file is read: a folder, a pipe or a device is refused before it is opened.
 Result<std::string> ReadSmallFile(const std::filesystem::path& file) {
     using R = Result<std::string>;
-    const std::string name = platform::MessageText(file.string());
+    const std::string name = platform::MessagePath(file);
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (error) return R::Fail("cannot read " + name + ": " + error.message());
@@ -83,7 +83,7 @@ Result<PlayerDataSerializeable> ReadJsonFile(const std::filesystem::path& file) 
     if (!text) return Result<PlayerDataSerializeable>::Fail(text.error());
     const auto json = nlohmann::json::parse(text.value(), nullptr, false);
     if (json.is_discarded()) {
-        return Result<PlayerDataSerializeable>::Fail(platform::MessageText(file.string()) +
+        return Result<PlayerDataSerializeable>::Fail(platform::MessagePath(file) +
                                                      " is not valid JSON");
     }
     return FromJson(json);
@@ -92,7 +92,7 @@ Result<PlayerDataSerializeable> ReadJsonFile(const std::filesystem::path& file) 
 int Print(const std::filesystem::path& folder) {
     const std::filesystem::path file = PlayerDataFile::PathIn(folder);
     std::error_code error;
-    const std::string name = platform::MessageText(file.string());
+    const std::string name = platform::MessagePath(file);
     if (!std::filesystem::exists(file, error)) return Fail("no save file at " + name);
     auto read = PlayerDataFile::Read(file);
     if (!read) return Fail(name + " is not a save file: " + read.error());
