@@ -16,7 +16,7 @@ packages=(
   fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei
   libspdlog-dev libfmt-dev
   libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev zlib1g-dev
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)

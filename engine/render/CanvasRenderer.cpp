@@ -1,13 +1,12 @@
 #include "engine/render/CanvasRenderer.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <memory>
 #include <string>
 #include <system_error>
 
 #include "engine/core/Debug.h"
 #include "engine/render/CanvasPainter.h"
+#include "engine/render/PngFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -68,7 +67,8 @@ bool CanvasRenderer::SaveScreenshot(const std::filesystem::path& file) {
     if (error) return fail(error.message());
     SDL_Surface* surface = Render();
     if (surface == nullptr) return fail("nothing was drawn");
-    if (IMG_SavePNG(surface, file.c_str()) != 0) return fail(IMG_GetError());
+    const auto written = PngFile::Write(surface, file);
+    if (!written) return fail(written.error());
     return true;
 }
 

@@ -13,7 +13,8 @@ class CanvasRenderer {
     // (ARGB8888) belongs to the renderer and is overwritten by the next call; nullptr if it
     // could not be made.
     [[nodiscard]] static SDL_Surface* Render();
-    // Renders and writes a PNG, creating its folder. False, with an error line, on failure.
+    // Renders and writes a PNG, creating its folder; the file is replaced atomically, so on
+    // failure it is left as it was. False, with an error line, on failure.
     static bool SaveScreenshot(const std::filesystem::path& file);
 };
 

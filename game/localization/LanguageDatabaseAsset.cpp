@@ -93,6 +93,16 @@ int ReadPosition(const Json& object) {
     return static_cast<int>(count);
 }
 
+// Entry i of `database` translates entry i of `data` below the position, so it can pass
+// neither list; a larger count would skip new entries or pair words with the wrong meanings.
+void ExpectPossiblePosition(const LanguageDatabase& db) {
+    const auto position = static_cast<size_t>(db.successfullDownloaded);
+    Expect(position <= db.data.size() && position <= db.database.size(),
+           "successfullDownloaded is " + std::to_string(position) + ", but there are " +
+               std::to_string(db.data.size()) + " entries and " +
+               std::to_string(db.database.size()) + " translated words");
+}
+
 nlohmann::ordered_json WriteTranslation(const WordTranslation& t) {
     return nlohmann::ordered_json{{"country", LanguageName(t.country)}, {"meaning", t.meaning}};
 }
@@ -108,12 +118,12 @@ platform::Result<LoadedLanguageDatabase> LanguageDatabaseAsset::Read(const Json&
         db.sourceLanguage = ReadLanguage(root, "sourceLanguage", "the asset", Languages::English);
         const Json* words = Field(root, "database");
         const Json* entries = Field(root, "data");
-        if (words == nullptr || entries == nullptr) {
-            loaded.listsMissing = true;
-            return platform::Result<LoadedLanguageDatabase>::Ok(std::move(loaded));
+        loaded.listsMissing = words == nullptr || entries == nullptr;
+        if (!loaded.listsMissing) {
+            db.database = ReadList<Word>(*words, "database", ReadWord);
+            db.data = ReadList<LanguageData>(*entries, "data", ReadEntry);
         }
-        db.database = ReadList<Word>(*words, "database", ReadWord);
-        db.data = ReadList<LanguageData>(*entries, "data", ReadEntry);
+        ExpectPossiblePosition(db);
         return platform::Result<LoadedLanguageDatabase>::Ok(std::move(loaded));
     } catch (const Damaged& damaged) {
         return platform::Result<LoadedLanguageDatabase>::Fail(damaged.what());

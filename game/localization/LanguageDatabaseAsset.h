@@ -9,7 +9,8 @@
 //     "sourceLanguage": "English" }
 //
 // Languages are written by member name. A missing (or null) list empties both lists, as the
-// filler would find them; anything else of the wrong type makes the asset damaged.
+// filler would find them; anything else of the wrong type makes the asset damaged, and so does
+// a successfullDownloaded larger than either list.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>

@@ -7,17 +7,6 @@
 namespace kage {
 namespace {
 
-[[nodiscard]] bool IsValidUtf8(std::string_view utf8) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
-    const auto length = static_cast<int32_t>(utf8.size());
-    for (int32_t i = 0; i < length;) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0) return false;
-    }
-    return true;
-}
-
 template <class Map>
 [[nodiscard]] std::string MapCase(std::string_view utf8, Map map) {
     // Decoding would turn invalid bytes into U+FFFD; such text is left as it is.
@@ -31,6 +20,17 @@ template <class Map>
 }
 
 }  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
 
 std::string ToLowerCase(std::string_view utf8) {
     return MapCase(utf8, [](icu::UnicodeString& t) { t.toLower(icu::Locale::getRoot()); });

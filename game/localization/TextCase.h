@@ -10,5 +10,7 @@ namespace kage {
 
 [[nodiscard]] std::string ToLowerCase(std::string_view utf8);
 [[nodiscard]] std::string ToUpperCase(std::string_view utf8);
+// Every byte belongs to a well-formed UTF-8 sequence.
+[[nodiscard]] bool IsValidUtf8(std::string_view text);
 
 }  // namespace kage

@@ -4,10 +4,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadQueue.h"
-#include "game/profile/GameSettings.h"
 #include "game/localization/ProgressBarController.h"
 #include "game/localization/TranslationAnswer.h"
 #include "game/localization/TranslationQuery.h"
+#include "game/profile/GameSettings.h"
 
 namespace kage {
 namespace {
@@ -54,6 +54,7 @@ void Translate::Translation(LanguageCodes source, std::vector<LanguageCodes> tar
         return;
     }
     if (serviceHost.empty()) serviceHost = ConfiguredHost();
+    failure_.clear();
     StartCoroutine(Translating(source, std::move(target), std::move(word)));
 }
 
@@ -73,16 +74,16 @@ Routine Translate::Translating(LanguageCodes source, std::vector<LanguageCodes> 
         co_await answered;
 
         if (!pending->response.ok()) {
-            InternetNotWorking(FailureText(pending->response));
+            InternetNotWorking(ServiceCode(target) + ": " + FailureText(pending->response));
             co_return;
         }
         // An answer of another shape is a failed request for this word: nothing is stored.
-        const auto text = ReadTranslationAnswer(pending->response.body);
+        auto text = ReadTranslationAnswer(pending->response.body);
         if (!text) {
-            InternetNotWorking("unreadable answer");
+            InternetNotWorking(ServiceCode(target) + ": " + text.error());
             co_return;
         }
-        translatedText = *text;
+        translatedText = std::move(text).value();
         Debug::Log(ServiceCode(target) + " : " + translatedText);
         OnTranslatedWord(target, translatedText, word);
     }
@@ -103,12 +104,14 @@ void Translate::OnTranslatedWord(LanguageCodes target, const std::string& target
     }
 }
 
-void Translate::InternetNotWorking(const std::string& /*msg*/) {}
+void Translate::InternetNotWorking(const std::string& msg) {
+    failure_ = msg;
+}
 
 platform::HttpClient& Translate::Client() {
     if (!client_) {
         client_ = std::make_unique<platform::HttpClient>(
-            [](std::function<void()> work) { MainThreadQueue::Post(std::move(work)); });
+            [](std::function<void()> work) { MainThreadQueue::Post(std::move(work)); }, timeouts);
     }
     return *client_;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/profile/PlayerDataController.h"
+#include "platform/MessageText.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
@@ -31,7 +32,8 @@ Result<PlayerDataSerializeable> PlayerDataFile::Decode(std::span<const uint8_t> 
     }
     const platform::NrbfClassRecord& record = read.value();
     if (record.className != className) {
-        return Result<PlayerDataSerializeable>::Fail("the file holds a " + record.className +
+        return Result<PlayerDataSerializeable>::Fail("the file holds a " +
+                                                     platform::MessageText(record.className) +
                                                      ", not a " + std::string(className));
     }
     PlayerDataSerializeable data;

@@ -3,12 +3,18 @@
 // each completion is handed to the Poster, which must run it on the caller's thread (the
 // engine posts it to its main-thread queue, so `done` runs in the next frame).
 //
+// Limits, so no server can make a request unbounded: a body (after decompression) of at most
+// kMaxBodyBytes; redirects followed only to http or https on the request's own host, at most
+// kMaxRedirects of them; the total timeout covers every hop. A request that breaks a limit
+// fails with an error that names it.
+//
 // Destruction aborts the request in flight (within about a second) and drops it and every
 // queued request: their `done` is never called, since their owner is going away. A
 // completion already handed to the Poster is the Poster's to run or drop.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -33,6 +39,9 @@ struct HttpTimeouts {
 
 class HttpClient {
   public:
+    static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
+    static constexpr int kMaxRedirects = 3;
+
     // Called on the worker thread; must be safe to call from there.
     using Poster = std::function<void(std::function<void()>)>;
 
@@ -41,7 +50,8 @@ class HttpClient {
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // Queues a GET of `url` (redirects followed); `done` gets the response or the error.
+    // Queues a GET of `url` (http or https; redirects followed within the limits above); `done`
+    // gets the response or the error.
     void Get(std::string url, std::function<void(HttpResponse)> done);
 
   private:

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/MessageText.h"
 #include "platform/nrbf/NrbfFormat.h"
 
 namespace kage::platform {
@@ -237,7 +238,7 @@ class Parser {
                 return false;
             }
             if (!seen.insert(m.name).second) {
-                return Fail("member name \"" + m.name + "\" appears twice");
+                return Fail("member name " + MessageText(m.name) + " appears twice");
             }
         }
         return true;
@@ -305,7 +306,7 @@ class Parser {
         if (kPrimitiveReaders[alternatives_[i]](in_, member.value)) {
             return true;
         }
-        return Fail("bad or truncated value of \"" + member.name + "\"");
+        return Fail("bad or truncated value of " + MessageText(member.name));
     }
 
     bool StringMember(NrbfMember& member, std::size_t index) {

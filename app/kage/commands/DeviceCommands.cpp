@@ -1,5 +1,9 @@
 #include "app/kage/commands/DeviceCommands.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "app/kage/CommandError.h"
 #include "app/kage/CommandTable.h"
 #include "app/kage/DriverContext.h"
@@ -72,7 +76,20 @@ Answer Device(DriverContext& /*context*/, const CommandArgs& /*args*/) {
     return Answer::Ok(ValueFormat::Json(device));
 }
 
+// The data folder's own files (profile.db, GameState.Gd, kage.log, ...) never end in .png, so
+// no screenshot can overwrite one; the atomic write replaces a link instead of following it.
+bool IsPngName(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".png";
+}
+
 Answer Screenshot(DriverContext& context, const CommandArgs& args) {
+    if (!IsPngName(args.Word(0))) {
+        throw CommandError("screenshot needs a file name ending in .png, not " +
+                           ValueFormat::Text(args.Word(0)));
+    }
     auto file = context.InDataFolder(args.Word(0));
     if (!ScreenCapture::CaptureScreenshot(file))
         throw CommandError("cannot write the screenshot " + file.string());

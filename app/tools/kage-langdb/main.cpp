@@ -26,8 +26,10 @@
 #include "game/localization/ProgressBarController.h"
 #include "game/localization/TextCase.h"
 #include "game/localization/Translate.h"
+#include "platform/MessageText.h"
 #include "platform/Result.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/DataFolderLock.h"
 
 namespace kage {
 namespace {
@@ -37,6 +39,8 @@ using Database = std::shared_ptr<LanguageDatabase>;
 
 constexpr int64_t kAllLanguages = (int64_t{1} << kLanguageCount) - 1;
 constexpr int kBarWidth = 30;
+// An edit waits this long for another one on the same database to end.
+constexpr auto kLockPatience = std::chrono::seconds(20);
 
 int Fail(std::string_view why) {
     std::cerr << "kage-langdb: " << why << "\n";
@@ -50,20 +54,43 @@ std::filesystem::path ShippedFile() {
 
 Result<Database> Load(const std::filesystem::path& file) {
     const auto bytes = platform::AtomicFile::ReadAll(file);
-    if (!bytes) return Result<Database>::Fail("cannot read " + file.string());
+    const std::string name = platform::MessagePath(file);
+    if (!bytes) return Result<Database>::Fail("cannot read " + name);
     auto loaded = LanguageDatabaseAsset::Parse(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (!loaded) return Result<Database>::Fail(file.string() + " is damaged: " + loaded.error());
+    if (!loaded) return Result<Database>::Fail(name + " is damaged: " + loaded.error());
     if (loaded.value().listsMissing) {
-        std::cerr << "kage-langdb: " << file.string() << " has no word lists; they start empty\n";
+        std::cerr << "kage-langdb: " << name << " has no word lists; they start empty\n";
     }
     return Result<Database>::Ok(
         std::make_shared<LanguageDatabase>(std::move(loaded.value().database)));
 }
 
+// Edits of one database take turns: each holds the lock of the database's folder from reading
+// the file to replacing it (a fill for its whole run). The file itself cannot carry the lock,
+// since every save replaces it with a new one.
+Result<platform::DataFolderLock> LockDatabase(const std::filesystem::path& file) {
+    using Clock = std::chrono::steady_clock;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const Clock::time_point giveUp = Clock::now() + kLockPatience;
+    for (;;) {
+        auto lock = platform::DataFolderLock::Acquire(folder);
+        if (lock) return lock;
+        if (!lock.error().starts_with("another Kage process")) {
+            return Result<platform::DataFolderLock>::Fail(lock.error() + "; nothing changed");
+        }
+        if (Clock::now() >= giveUp) {
+            return Result<platform::DataFolderLock>::Fail(
+                "another process is editing " + platform::MessagePath(file) + " (waited " +
+                std::to_string(kLockPatience.count()) + " s); nothing changed");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 int Save(const LanguageDatabase& db, const std::filesystem::path& file) {
     auto written = platform::AtomicFile::Replace(file, LanguageDatabaseAsset::Write(db));
-    if (!written) return Fail("cannot write " + file.string() + ": " + written.error());
+    if (!written) return Fail("nothing changed: " + written.error());
     return 0;
 }
 
@@ -119,6 +146,9 @@ Result<int64_t> ParseTargets(const std::vector<std::string>& names) {
 
 int Add(LanguageDatabase& db, const std::string& word, const std::vector<std::string>& to,
         const std::filesystem::path& file) {
+    // The file is written as UTF-8: other bytes would be saved as U+FFFD, a word no later
+    // remove could name.
+    if (!IsValidUtf8(word)) return Fail("the word is not UTF-8 text; nothing added");
     auto targets = ParseTargets(to);
     if (!targets) return Fail(targets.error());
     // Lookups lower-case the label's text, so only lower-case words can be found.
@@ -126,16 +156,23 @@ int Add(LanguageDatabase& db, const std::string& word, const std::vector<std::st
     return Save(db, file);
 }
 
-int Remove(LanguageDatabase& db, const std::string& word, const std::filesystem::path& file) {
-    const std::string lowered = ToLowerCase(word);
-    const std::vector<LanguageData>& entries = db.GetList();
+std::optional<size_t> FindEntry(const std::vector<LanguageData>& entries, const std::string& word) {
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].word == lowered) {
-            db.Remove(static_cast<int>(i));
-            return Save(db, file);
-        }
+        if (entries[i].word == word) return i;
     }
-    return Fail("no entry for \"" + lowered + "\" in " + file.string());
+    return std::nullopt;
+}
+
+// The word as given (a file edited by hand may hold capitals), else as add stores it.
+int Remove(LanguageDatabase& db, const std::string& word, const std::filesystem::path& file) {
+    auto index = FindEntry(db.GetList(), word);
+    if (!index) index = FindEntry(db.GetList(), ToLowerCase(word));
+    if (!index) {
+        return Fail("no entry for " + platform::MessageText(word) + " in " +
+                    platform::MessagePath(file));
+    }
+    db.Remove(static_cast<int>(*index));
+    return Save(db, file);
 }
 
 int Lookup(const Database& db, const std::string& word, const std::string& languageText) {
@@ -184,19 +221,27 @@ ProgressBarController& MakeProgressBar(GameObject& parent) {
     return controller;
 }
 
-int Fill(const Database& db, const std::optional<std::string>& host,
-         const std::filesystem::path& file) {
-    if (db->successfullDownloaded >= static_cast<int>(db->data.size())) {
+struct FillOptions {
+    std::optional<std::string> host;
+    double timeoutSeconds = 30;
+};
+
+// Saves what the fill completed; a fill that completed nothing leaves the file as it was.
+int Fill(const Database& db, const FillOptions& options, const std::filesystem::path& file) {
+    const int before = db->successfullDownloaded;
+    if (before >= static_cast<int>(db->data.size())) {
         std::cout << "nothing to translate: all " << db->data.size() << " entries are done\n";
         return 0;
     }
     GameObject& object = GameObject::Create("Translate");
     auto& filler = object.AddComponent<Translate>();
     filler.db = db;
-    if (host) filler.serviceHost = *host;
+    if (options.host) filler.serviceHost = *options.host;
+    filler.timeouts.total =
+        std::chrono::milliseconds(static_cast<long long>(options.timeoutSeconds * 1000));
     ProgressBarController& controller = MakeProgressBar(object);
     filler._controller = &controller;
-    controller.ValueChange(db->successfullDownloaded, static_cast<int>(db->data.size()));
+    controller.ValueChange(before, static_cast<int>(db->data.size()));
     TerminalBar bar(controller);
     bar.Draw();
 
@@ -210,12 +255,18 @@ int Fill(const Database& db, const std::optional<std::string>& host,
     if (complete) controller.ProgressComplete();
     bar.Draw();
     bar.End();
-    if (const int saved = Save(*db, file); saved != 0) return saved;
+    const bool progressed = db->successfullDownloaded > before;
+    if (progressed) {
+        if (const int saved = Save(*db, file); saved != 0) return saved;
+    }
     if (complete) return 0;
     const auto& stuck = db->data[static_cast<size_t>(db->successfullDownloaded)];
-    return Fail("stopped at entry " + std::to_string(db->successfullDownloaded) + " \"" +
-                stuck.word + "\": the service at " + filler.serviceHost +
-                " failed or gave an unreadable answer; run fill again to resume there");
+    return Fail("stopped at entry " + std::to_string(db->successfullDownloaded) + " " +
+                platform::MessageText(stuck.word) + ": " +
+                (filler.failure().empty() ? "the fill stopped" : filler.failure()) + " (service " +
+                platform::MessageText(filler.serviceHost) + "); " +
+                (progressed ? "the entries before it are saved" : "nothing changed") +
+                "; run fill again to resume there");
 }
 
 struct Options {
@@ -223,12 +274,19 @@ struct Options {
     std::string word;
     std::string language;
     std::vector<std::string> to;
-    std::optional<std::string> host;
+    FillOptions fill;
     bool verbose = false;
 };
 
 int Run(const CLI::App& app, const Options& options) {
     const bool adding = app.got_subcommand("add");
+    const bool editing = adding || app.got_subcommand("remove") || app.got_subcommand("fill");
+    std::optional<platform::DataFolderLock> lock;
+    if (editing) {
+        auto locked = LockDatabase(options.file);
+        if (!locked) return Fail(locked.error());
+        lock.emplace(std::move(locked).value());
+    }
     Result<Database> db = adding && !std::filesystem::exists(options.file)
                               ? Result<Database>::Ok(std::make_shared<LanguageDatabase>())
                               : Load(options.file);
@@ -237,7 +295,7 @@ int Run(const CLI::App& app, const Options& options) {
     if (adding) return Add(*db.value(), options.word, options.to, options.file);
     if (app.got_subcommand("remove")) return Remove(*db.value(), options.word, options.file);
     if (app.got_subcommand("lookup")) return Lookup(db.value(), options.word, options.language);
-    return Fill(db.value(), options.host, options.file);
+    return Fill(db.value(), options.fill, options.file);
 }
 
 }  // namespace
@@ -259,8 +317,11 @@ int main(int argc, char** argv) {
     remove->add_option("WORD", options.word)->required();
     CLI::App* fill = app.add_subcommand(
         "fill", "translate the pending words with the translation service and save");
-    fill->add_option("--host", options.host,
+    fill->add_option("--host", options.fill.host,
                      "service address such as https://host (default: data/settings.json)");
+    fill->add_option("--timeout", options.fill.timeoutSeconds,
+                     "seconds one request may take (default 30)")
+        ->check(CLI::Range(0.001, 86400.0));
     CLI::App* lookup = app.add_subcommand("lookup", "what the game shows for WORD in LANGUAGE");
     lookup->add_option("WORD", options.word)->required();
     lookup->add_option("LANGUAGE", options.language, "a name (German) or code (de)")->required();

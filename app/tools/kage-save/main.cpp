@@ -3,7 +3,6 @@
 // own record at its next save.
 #include <CLI/CLI.hpp>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,7 +11,9 @@
 #include <string_view>
 
 #include "game/profile/PlayerDataFile.h"
+#include "platform/MessageText.h"
 #include "platform/Result.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/DataFolderLock.h"
 
@@ -43,21 +44,47 @@ Result<PlayerDataSerializeable> FromJson(const nlohmann::json& json) {
         known.insert(name);
         const auto it = json.find(name);
         if (it == json.end()) return R::Fail("flag " + name + " is missing");
-        if (!it->is_boolean()) return R::Fail("flag " + name + " must be true or false");
+        if (!it->is_boolean()) {
+            return R::Fail("flag " + name + " must be true or false, not " +
+                           platform::MessageText(it->dump()));
+        }
         data.*m.flag = it->get<bool>();
     }
     for (const auto& [name, value] : json.items()) {
-        if (!known.contains(name)) return R::Fail("unknown member " + name);
+        if (!known.contains(name)) return R::Fail("unknown member " + platform::MessageText(name));
     }
     return R::Ok(data);
 }
 
+// Six flags take a few hundred bytes; the cap keeps a wrong argument from being read for ever.
+constexpr std::uintmax_t kMaxJsonBytes = 64 * 1024;
+
+// Only a regular file is read: a folder, a pipe or a device is refused before it is opened.
+Result<std::string> ReadSmallFile(const std::filesystem::path& file) {
+    using R = Result<std::string>;
+    const std::string name = platform::MessagePath(file);
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (error) return R::Fail("cannot read " + name + ": " + error.message());
+    if (!std::filesystem::is_regular_file(status)) return R::Fail(name + " is not a regular file");
+    const auto tooLarge = [&] {
+        return R::Fail(name + " is larger than " + std::to_string(kMaxJsonBytes) + " bytes");
+    };
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > kMaxJsonBytes) return tooLarge();
+    const auto bytes = platform::AtomicFile::ReadAll(file);
+    if (!bytes) return R::Fail("cannot read " + name);
+    if (bytes->size() > kMaxJsonBytes) return tooLarge();  // it grew while it was read
+    return R::Ok(std::string(bytes->begin(), bytes->end()));
+}
+
 Result<PlayerDataSerializeable> ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return Result<PlayerDataSerializeable>::Fail("cannot open " + file.string());
-    const auto json = nlohmann::json::parse(in, nullptr, false);
+    const auto text = ReadSmallFile(file);
+    if (!text) return Result<PlayerDataSerializeable>::Fail(text.error());
+    const auto json = nlohmann::json::parse(text.value(), nullptr, false);
     if (json.is_discarded()) {
-        return Result<PlayerDataSerializeable>::Fail(file.string() + " is not valid JSON");
+        return Result<PlayerDataSerializeable>::Fail(platform::MessagePath(file) +
+                                                     " is not valid JSON");
     }
     return FromJson(json);
 }
@@ -65,9 +92,10 @@ Result<PlayerDataSerializeable> ReadJsonFile(const std::filesystem::path& file) 
 int Print(const std::filesystem::path& folder) {
     const std::filesystem::path file = PlayerDataFile::PathIn(folder);
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) return Fail("no save file at " + file.string());
+    const std::string name = platform::MessagePath(file);
+    if (!std::filesystem::exists(file, error)) return Fail("no save file at " + name);
     auto read = PlayerDataFile::Read(file);
-    if (!read) return Fail(file.string() + " is not a save file: " + read.error());
+    if (!read) return Fail(name + " is not a save file: " + read.error());
     std::cout << ToJson(read.value()).dump(2) << "\n";
     return 0;
 }
@@ -79,7 +107,7 @@ int Write(const std::filesystem::path& folder, const std::filesystem::path& json
     if (!lock) return Fail(lock.error() + "; close the game first");
     const std::filesystem::path file = PlayerDataFile::PathIn(folder);
     auto written = PlayerDataFile::Write(file, data.value());
-    if (!written) return Fail("cannot write " + file.string() + ": " + written.error());
+    if (!written) return Fail("nothing written: " + written.error());
     return 0;
 }
 

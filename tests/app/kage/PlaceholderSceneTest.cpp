@@ -1,6 +1,10 @@
 // The placeholder scene as the driver sees it: its names, texts and quit button.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "app/kage/Driver.h"
 #include "app/kage/ValueFormat.h"
 #include "content/Content.h"
@@ -70,6 +74,37 @@ TEST_F(PlaceholderSceneTest, ScreenshotsGoToTheDataFolder) {
     EXPECT_EQ(Answer("screenshot shots/start.png"),
               "ok " + ValueFormat::Text((data_ / "shots/start.png").string()));
     EXPECT_GT(std::filesystem::file_size(data_ / "shots/start.png"), 1000u);
+}
+
+TEST_F(PlaceholderSceneTest, ScreenshotsAreOnlyPngFilesAndNeverWriteThroughALink) {
+    std::ofstream(data_ / "profile.db") << "the player's progress";
+    for (const char* name :
+         {"profile.db", "/dev/full", "kage.log", "GameState.Gd", "shot.png.db", ".png", "shot"}) {
+        EXPECT_EQ(
+            Answer(std::string("screenshot ") + name),
+            "error: screenshot needs a file name ending in .png, not " + ValueFormat::Text(name));
+    }
+    std::filesystem::create_symlink(data_ / "profile.db", data_ / "link.png");
+    EXPECT_EQ(Answer("screenshot link.png"),
+              "ok " + ValueFormat::Text((data_ / "link.png").string()));
+    EXPECT_FALSE(std::filesystem::is_symlink(data_ / "link.png"));
+    EXPECT_GT(std::filesystem::file_size(data_ / "link.png"), 1000u);
+    EXPECT_EQ(Answer("screenshot SHOT.PNG").rfind("ok ", 0), 0u);
+
+    std::ifstream kept(data_ / "profile.db");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the player's progress");
+}
+
+TEST_F(PlaceholderSceneTest, AScreenshotThatCannotBeWrittenIsAnError) {
+    std::filesystem::create_directory(data_ / "folder.png");
+    std::ofstream(data_ / "file") << "x";
+    for (const char* name : {"folder.png", "file/shot.png"}) {
+        EXPECT_EQ(Answer(std::string("screenshot ") + name),
+                  "error: cannot write the screenshot " + (data_ / name).string());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(data_.path())) {
+        EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
 }
 
 }  // namespace

@@ -138,6 +138,13 @@ TEST(LanguageDatabaseAssetTest, RefusesADamagedAsset) {
         R"({"database": [], "data": [], "successfullDownloaded": -1})",
         R"({"database": [], "data": [], "successfullDownloaded": 4294967296})",
         R"({"database": [], "data": [], "sourceLanguage": "english"})",
+        // More entries counted as translated than either list holds.
+        R"({"database": [], "data": [], "successfullDownloaded": 1})",
+        R"({"data": [{"word": "a"}], "successfullDownloaded": 1})",
+        R"({"database": [{"word": "a"}], "data": [{"word": "a"}, {"word": "b"}],
+            "successfullDownloaded": 2})",
+        R"({"database": [{"word": "a"}, {"word": "b"}], "data": [{"word": "a"}],
+            "successfullDownloaded": 2})",
     };
     for (const char* text : damaged) {
         auto read = LanguageDatabaseAsset::Parse(text);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <mutex>
@@ -13,8 +12,10 @@
 #include "engine/ui/Text.h"
 #include "game/localization/ProgressBarController.h"
 #include "game/localization/Translate.h"
+#include "game/localization/TranslationAnswer.h"
 #include "platform/net/UrlEscape.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/platform/net/HostileRoutes.h"
 
 namespace kage {
 namespace {
@@ -36,7 +37,7 @@ class FakeService {
     };
 
     FakeService() {
-        server_.Get(
+        server_.routes().Get(
             "/translate_a/single", [this](const httplib::Request& req, httplib::Response& res) {
                 std::lock_guard lock(mutex_);
                 requests_.push_back({req.target, req.params});
@@ -50,17 +51,10 @@ class FakeService {
                     {{meaning, req.get_param_value("q"), nullptr, nullptr, 10}}, nullptr, "en"};
                 res.set_content(body_.value_or(answer.dump()), "application/json");
             });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // A stop before the listening loop starts would be lost, and the join would hang.
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~FakeService() {
-        server_.stop();
-        thread_.join();
+        server_.Start();
     }
 
-    [[nodiscard]] std::string host() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    [[nodiscard]] std::string host() const { return server_.Url(); }
     void FailFor(std::string tl) {
         std::lock_guard lock(mutex_);
         failFor_ = std::move(tl);
@@ -80,9 +74,7 @@ class FakeService {
     }
 
   private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    platform::test::LoopbackServer server_;
     std::mutex mutex_;
     std::vector<Request> requests_;
     std::string failFor_;
@@ -213,6 +205,44 @@ TEST_F(TranslateTest, AnAnswerOfAnotherShapeFailsThatWordCleanly) {
         EXPECT_EQ(db->database, (std::vector<Word>{{"play", {}}})) << body;
         EXPECT_EQ(db->successfullDownloaded, 0) << body;
     }
+}
+
+TEST_F(TranslateTest, AFailedRequestSaysWhatFailed) {
+    platform::test::LoopbackServer hostile;
+    platform::test::AddHostileRoutes(hostile);
+    hostile.Start();
+    filler->timeouts = {.connect = std::chrono::seconds(2),
+                        .total = std::chrono::milliseconds(1000)};
+    const std::pair<const char*, std::string> cases[] = {
+        {"/too-large", "fr: response body larger than 1048576 bytes"},
+        {"/gzip-bomb", "fr: response body larger than 1048576 bytes"},
+        {"/to-ftp",
+         "fr: redirect to \"ftp://127.0.0.1/answer\" refused: only http and https are followed"},
+        {"/status/404", "fr: HTTP status 404"},
+        {"/status/429", "fr: HTTP status 429"},
+        {"/stall", "fr: timed out (2000 ms to connect, 1000 ms in all)"},
+    };
+    for (const auto& [path, failure] : cases) {
+        SCOPED_TRACE(path);
+        db->data = {{Bits({LanguageCodes::de, LanguageCodes::fr}), "play"}};
+        db->database.clear();
+        filler->serviceHost = hostile.Url(path);
+        Fill();
+        EXPECT_EQ(filler->failure(), failure);
+        EXPECT_EQ(db->database, (std::vector<Word>{{"play", {}}}));
+        EXPECT_EQ(db->successfullDownloaded, 0);
+    }
+
+    service.AnswerWith("[[[\"" + std::string(kMaxTranslationBytes + 1, 'x') + "\"]]]");
+    filler->serviceHost = service.host();
+    Fill();
+    EXPECT_EQ(filler->failure(), "fr: translation longer than 1024 bytes");
+    EXPECT_EQ(db->database, (std::vector<Word>{{"play", {}}}));
+
+    service.AnswerWith(R"([[["Spi\u001b[2Jel\n"]]])");
+    Fill();
+    EXPECT_EQ(filler->failure(), "");
+    EXPECT_EQ(db->database.at(0).wordTranslation.at(0).meaning, "Spi[2Jel");
 }
 
 TEST_F(TranslateTest, ProgressShowsTheFractionAsAPercentage) {

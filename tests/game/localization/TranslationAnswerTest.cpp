@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,26 +10,48 @@ namespace kage {
 namespace {
 
 struct AnswerRow {
-    const char* body;
-    std::optional<std::string> text;
+    std::string body;
+    std::string expected;  // the text, or a part of the error
+    bool ok = true;
 };
 
 TEST(TranslationAnswerTest, ReadsTheFirstSegmentOnly) {
+    const std::string notJson = "unreadable answer: not JSON";
+    const std::string noText = "unreadable answer: no text at [0][0][0]";
     const std::vector<AnswerRow> rows = {
         {R"([[["Spielen","play",null,null,10]],null,"en"])", "Spielen"},
         {R"([[["Erster Satz. ","First sentence. "],["Zweiter.","Second."]],null,"en"])",
          "Erster Satz. "},
         {R"([[["\u0627\u0644\u0639\u0628"]]])", "العب"},
         {R"([[[""]]])", ""},
-        {"[[[7]]]", std::nullopt},
-        {"[[]]", std::nullopt},
-        {"[]", std::nullopt},
-        {R"({"0": [[["x"]]]})", std::nullopt},
-        {"\"Spielen\"", std::nullopt},
-        {"[[[\"x\"]]", std::nullopt},
-        {"", std::nullopt},
+        {"[[[7]]]", noText, false},
+        {"[[]]", noText, false},
+        {"[]", noText, false},
+        {R"({"0": [[["x"]]]})", noText, false},
+        {"\"Spielen\"", noText, false},
+        {"[[[\"x\"]]", notJson, false},
+        {"", notJson, false},
+        {"[[[\"caf\xC3\"]]]", notJson, false},
     };
-    for (const auto& row : rows) EXPECT_EQ(ReadTranslationAnswer(row.body), row.text) << row.body;
+    for (const auto& row : rows) {
+        const auto read = ReadTranslationAnswer(row.body);
+        EXPECT_EQ(bool(read), row.ok) << row.body;
+        EXPECT_EQ(row.ok ? read.value() : read.error(), row.expected) << row.body;
+    }
+}
+
+TEST(TranslationAnswerTest, DropsControlCharactersAndRefusesAnOverlongText) {
+    const auto cleaned = ReadTranslationAnswer(R"([[["Spi\u0000el\n\u001b[31men\u007f\u0085!"]]])");
+    ASSERT_TRUE(cleaned) << cleaned.error();
+    EXPECT_EQ(cleaned.value(), "Spiel[31men!");
+
+    const auto Answer = [](const std::string& text) { return "[[[\"" + text + "\"]]]"; };
+    const std::string longest(kMaxTranslationBytes, 'a');
+    EXPECT_EQ(ReadTranslationAnswer(Answer(longest)).value(), longest);
+    EXPECT_EQ(ReadTranslationAnswer(Answer(longest + "\\n")).value(), longest)
+        << "the limit counts what is kept";
+    EXPECT_EQ(ReadTranslationAnswer(Answer(longest + "a")).error(),
+              "translation longer than 1024 bytes");
 }
 
 TEST(TranslationQueryTest, PutsTheKeysInOrderAndEscapesTheWord) {

@@ -1,6 +1,5 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlEscape.h"
+#include "tests/platform/net/HostileRoutes.h"
 
 namespace kage::platform {
 namespace {
@@ -78,45 +78,30 @@ int ClosedPort() {
 class HttpClientTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        httplib::Server& routes = server_.routes();
+        routes.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hi", "text/plain");
         });
-        server_.Get("/status/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
-            res.status = std::stoi(req.matches[1]);
-            res.set_content("status body", "text/plain");
-        });
-        server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/hello");
-        });
-        server_.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
+        routes.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_param_value("q"), "text/plain");
         });
-        server_.Get("/slow", [this](const httplib::Request& req, httplib::Response& res) {
+        routes.Get("/bytes", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.get_param_value("n")), 'b'),
+                            "application/octet-stream");
+        });
+        routes.Get("/slow", [this](const httplib::Request& req, httplib::Response& res) {
             const int busy = ++inFlight_;
             maxInFlight_ = std::max(maxInFlight_.load(), busy);
             slowStarted_ = true;
-            const auto until = std::chrono::steady_clock::now() +
-                               std::chrono::milliseconds(std::stoi(req.get_param_value("ms")));
-            while (!stopping_ && std::chrono::steady_clock::now() < until) {
-                std::this_thread::sleep_for(5ms);
-            }
+            server_.Pause(std::chrono::milliseconds(std::stoi(req.get_param_value("ms"))));
             --inFlight_;
             res.set_content(req.get_param_value("id"), "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        listener_ = std::thread([this] { server_.listen_after_bind(); });
+        test::AddHostileRoutes(server_);
+        server_.Start();
     }
 
-    void TearDown() override {
-        stopping_ = true;
-        server_.stop();
-        listener_.join();
-    }
-
-    [[nodiscard]] std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    [[nodiscard]] std::string Url(const std::string& path) const { return server_.Url(path); }
 
     // Runs one GET to completion through the mailbox.
     HttpResponse Fetch(HttpClient& client, Mailbox& mailbox, const std::string& path) {
@@ -127,10 +112,7 @@ class HttpClientTest : public ::testing::Test {
         return got.value_or(HttpResponse{});
     }
 
-    httplib::Server server_;
-    std::thread listener_;
-    int port_ = 0;
-    std::atomic<bool> stopping_{false};
+    test::LoopbackServer server_;
     std::atomic<bool> slowStarted_{false};
     std::atomic<int> inFlight_{0};
     std::atomic<int> maxInFlight_{0};
@@ -166,11 +148,9 @@ TEST_F(HttpClientTest, StatusDecidesOkAndRedirectsAreFollowed) {
         const char* body;
     };
     const Case cases[] = {
-        {"/status/201", 201, true, "status body"},
-        {"/status/300", 300, false, "status body"},
-        {"/status/404", 404, false, "status body"},
-        {"/status/500", 500, false, "status body"},
-        {"/moved", 200, true, "hi"},
+        {"/status/201", 201, true, "status body"},  {"/status/300", 300, false, "status body"},
+        {"/status/404", 404, false, "status body"}, {"/status/500", 500, false, "status body"},
+        {"/redirects/1", 200, true, "arrived"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -180,6 +160,52 @@ TEST_F(HttpClientTest, StatusDecidesOkAndRedirectsAreFollowed) {
         EXPECT_EQ(r.body, c.body);
         EXPECT_EQ(r.error, "");
     }
+}
+
+TEST_F(HttpClientTest, LimitsFailTheRequestAndSayWhich) {
+    Mailbox mailbox;
+    HttpClient client(mailbox.Poster());
+    struct Case {
+        std::string path;
+        std::string error;  // empty: the request succeeds
+    };
+    const std::string cap = std::to_string(HttpClient::kMaxBodyBytes);
+    const Case cases[] = {
+        {"/bytes?n=" + cap, ""},
+        {"/bytes?n=" + std::to_string(HttpClient::kMaxBodyBytes + 1),
+         "response body larger than 1048576 bytes"},
+        {"/too-large", "response body larger than 1048576 bytes"},
+        {"/gzip-bomb", "response body larger than 1048576 bytes"},
+        {"/redirects/3", ""},
+        {"/redirects/4", "redirect to \"http://127.0.0.1:" + std::to_string(server_.port()) +
+                             "/redirects/0\" refused: more than 3 redirects"},
+        {"/to-ftp", "redirect to \"ftp://127.0.0.1/answer\" refused: only http and https"},
+        {"/to-other-host", "refused: another host"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const HttpResponse r = Fetch(client, mailbox, c.path);
+        if (c.error.empty()) {
+            EXPECT_TRUE(r.ok()) << r.error;
+            EXPECT_FALSE(r.body.empty());
+            continue;
+        }
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+        EXPECT_EQ(r.body, "");
+    }
+}
+
+TEST_F(HttpClientTest, OnlyHttpAndHttpsAreAsked) {
+    Mailbox mailbox;
+    HttpClient client(mailbox.Poster());
+    std::optional<HttpResponse> got;
+    client.Get("file:///etc/hostname", [&](HttpResponse r) { got = std::move(r); });
+    ASSERT_TRUE(mailbox.RunNext());
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->ok());
+    EXPECT_EQ(got->body, "");
+    EXPECT_NE(got->error, "");
 }
 
 TEST_F(HttpClientTest, EscapedQueryArrivesIntact) {
@@ -228,7 +254,7 @@ TEST_F(HttpClientTest, TotalTimeoutEndsASlowRequest) {
     const HttpResponse r = Fetch(client, mailbox, "/slow?ms=3000&id=x");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     EXPECT_FALSE(r.ok());
-    EXPECT_NE(r.error, "");
+    EXPECT_EQ(r.error, "timed out (1000 ms to connect, 200 ms in all)");
     EXPECT_EQ(r.body, "");
 }
 
