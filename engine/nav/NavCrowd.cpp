@@ -27,6 +27,17 @@ dtCrowdAgentParams ToDetour(const NavAgentParams& p) {
 
 Vector3 Vec(const float* p) { return {p[0], p[1], p[2]}; }
 
+// The mesh polygon and point nearest `at`; ref 0 when none lies within the search box.
+dtPolyRef NearestPoly(const NavMesh& mesh, const dtCrowd& crowd, Vector3 at, float* point) {
+    dtPolyRef ref = 0;
+    const float center[3] = {at.x, at.y, at.z};
+    if (dtStatusFailed(mesh.query().findNearestPoly(center, kSearchExtents, crowd.getFilter(0),
+                                                    &ref, point))) {
+        return 0;
+    }
+    return ref;
+}
+
 }  // namespace
 
 NavCrowd::NavCrowd(NavMesh& mesh, int maxAgents, float maxAgentRadius) : mesh_(mesh) {
@@ -37,14 +48,8 @@ NavCrowd::NavCrowd(NavMesh& mesh, int maxAgents, float maxAgentRadius) : mesh_(m
 NavCrowd::~NavCrowd() { dtFreeCrowd(crowd_); }
 
 int NavCrowd::Add(Vector3 position, const NavAgentParams& params) {
-    dtPolyRef ref = 0;
     float point[3];
-    const float at[3] = {position.x, position.y, position.z};
-    if (dtStatusFailed(mesh_.query().findNearestPoly(at, kSearchExtents, crowd_->getFilter(0),
-                                                     &ref, point)) ||
-        ref == 0) {
-        return -1;
-    }
+    if (NearestPoly(mesh_, *crowd_, position, point) == 0) return -1;
     const dtCrowdAgentParams p = ToDetour(params);
     return crowd_->addAgent(point, &p);
 }
@@ -57,15 +62,9 @@ void NavCrowd::SetParams(int slot, const NavAgentParams& params) {
 }
 
 bool NavCrowd::MoveTo(int slot, Vector3 target) {
-    dtPolyRef ref = 0;
     float point[3];
-    const float at[3] = {target.x, target.y, target.z};
-    if (dtStatusFailed(mesh_.query().findNearestPoly(at, kSearchExtents, crowd_->getFilter(0),
-                                                     &ref, point)) ||
-        ref == 0) {
-        return false;
-    }
-    return crowd_->requestMoveTarget(slot, ref, point);
+    const dtPolyRef ref = NearestPoly(mesh_, *crowd_, target, point);
+    return ref != 0 && crowd_->requestMoveTarget(slot, ref, point);
 }
 
 void NavCrowd::Stop(int slot) { crowd_->resetMoveTarget(slot); }
