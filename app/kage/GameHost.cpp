@@ -1,6 +1,7 @@
 #include "app/kage/GameHost.h"
 
 #include <chrono>
+#include <iostream>
 #include <string>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/Log.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/DataFolder.h"
 #include "platform/kv/MemoryKeyValueStore.h"
 #include "platform/kv/SqliteKeyValueStore.h"
@@ -30,6 +32,7 @@ platform::Result<std::unique_ptr<GameHost>> GameHost::Start(const HostOptions& o
     if (!lock) return platform::Result<std::unique_ptr<GameHost>>::Fail(lock.error());
     std::unique_ptr<GameHost> host(new GameHost(folder, std::move(lock).value()));
     host->OpenLog(options.headless);
+    host->RemoveTemporaries();
     host->OpenProfile();
     Application::persistentDataPath = folder;
     Application::openUrlsOnDesktop = !options.headless;
@@ -57,7 +60,11 @@ GameHost::~GameHost() {
 }
 
 void GameHost::OpenLog(bool headless) {
-    Debug::OpenLogFile(dataFolder_);
+    // Stderr even in a headless run: the player needs to know the log file is missing.
+    if (auto opened = Debug::OpenLogFile(dataFolder_); !opened) {
+        std::cerr << "kage: cannot open kage.log in " << dataFolder_.string() << " ("
+                  << opened.error() << "); the log is kept in memory only" << std::endl;
+    }
     // The debug log belongs to the main thread; lines from platform workers wait for the
     // next frame there.
     platform::SetLogSink(
@@ -77,6 +84,14 @@ void GameHost::OpenLog(bool headless) {
         });
     Debug::Log(std::string("Kage starting ") + (headless ? "headless" : "in a window") +
                ", data folder " + dataFolder_.string());
+}
+
+// The folder is locked, so no write of another process can be under way.
+void GameHost::RemoveTemporaries() {
+    if (const int removed = platform::AtomicFile::RemoveTemporaries(dataFolder_); removed > 0) {
+        Debug::Log("Removed " + std::to_string(removed) +
+                   " temporary files of interrupted writes from the data folder");
+    }
 }
 
 // A profile that cannot be opened must not keep the game from starting; it then lives in

@@ -3,19 +3,21 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <ctime>
 #include <initializer_list>
 #include <limits>
 #include <system_error>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/files/DamagedFile.h"
+#include "platform/kv/WriteAheadLog.h"
 
 namespace kage::platform {
 namespace {
 
 using Database = SqliteKeyValueStore::Database;
 using Statement = SqliteKeyValueStore::Statement;
+using Rows = SqliteKeyValueStore::Rows;
 
 constexpr int kSchemaVersion = 1;
 constexpr const char* kSetSchemaVersion = "PRAGMA user_version = 1";
@@ -152,7 +154,6 @@ std::optional<StoredValue> ReadValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
-using Rows = std::vector<std::pair<std::string, StoredValue>>;
 
 Setup LoadRows(sqlite3* db, Rows& rows) {
     int code = SQLITE_OK;
@@ -171,6 +172,11 @@ Setup LoadRows(sqlite3* db, Rows& rows) {
     return code == SQLITE_DONE ? Setup{} : Setup::From(db, code);
 }
 
+int BindText(sqlite3_stmt* statement, int parameter, const std::string& text) {
+    return sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
 int TypeCode(ValueType type) {
     switch (type) {
         case ValueType::Int:
@@ -183,19 +189,16 @@ int TypeCode(ValueType type) {
     return kIntCode;
 }
 
-void BindValue(sqlite3_stmt* statement, int parameter, const StoredValue& v) {
+int BindValue(sqlite3_stmt* statement, int parameter, const StoredValue& v) {
     switch (v.type) {
         case ValueType::Int:
-            sqlite3_bind_int(statement, parameter, v.intValue);
-            break;
+            return sqlite3_bind_int(statement, parameter, v.intValue);
         case ValueType::Float:
-            sqlite3_bind_double(statement, parameter, v.floatValue);
-            break;
+            return sqlite3_bind_double(statement, parameter, v.floatValue);
         case ValueType::String:
-            sqlite3_bind_text(statement, parameter, v.stringValue.data(),
-                              static_cast<int>(v.stringValue.size()), SQLITE_STATIC);
-            break;
+            return BindText(statement, parameter, v.stringValue);
     }
+    return SQLITE_MISUSE;
 }
 
 std::string UpsertSql(std::size_t rows) {
@@ -212,7 +215,8 @@ struct Connection {
     Setup setup;
 };
 
-Setup Inspect(sqlite3* db, Rows& rows) {
+// Checks the file and reads its rows without writing anything.
+Setup ReadAll(sqlite3* db, Rows& rows) {
     bool hasTable = false;
     Setup setup = CheckIntegrity(db);
     if (setup.failure == Failure::None) {
@@ -221,50 +225,118 @@ Setup Inspect(sqlite3* db, Rows& rows) {
     if (setup.failure == Failure::None && hasTable) {
         setup = LoadRows(db, rows);
     }
-    return setup.failure == Failure::None ? Configure(db) : setup;
+    return setup;
 }
 
-Connection Connect(const std::filesystem::path& file) {
-    Connection c;
+// Until the file is known to be sound, closing must not fold the log into it: a damaged pair
+// is kept aside exactly as it was found.
+Setup OpenConnection(const std::filesystem::path& file, Database& db) {
     sqlite3* raw = nullptr;
     const int code =
         sqlite3_open_v2(file.c_str(), &raw,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    c.db.reset(raw);
+    db.reset(raw);
     if (code != SQLITE_OK) {
-        c.setup = raw != nullptr ? Setup::From(raw, code) : Setup{Failure::Other, "out of memory"};
-        return c;
+        return raw != nullptr ? Setup::From(raw, code) : Setup{Failure::Other, "out of memory"};
     }
-    c.setup = Inspect(raw, c.rows);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return {};
+}
+
+Connection Connect(const std::filesystem::path& file) {
+    Connection c;
+    c.setup = OpenConnection(file, c.db);
+    if (c.setup.failure == Failure::None) {
+        c.setup = ReadAll(c.db.get(), c.rows);
+    }
+    if (c.setup.failure == Failure::None) {
+        c.setup = Configure(c.db.get());
+    }
     if (c.setup.failure != Failure::None) {
         c.db.reset();
+        return c;
     }
+    sqlite3_db_config(c.db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return c;
 }
 
-std::filesystem::path AsidePath(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".damaged-" + std::to_string(std::time(nullptr));
-    std::filesystem::path aside = base;
-    // Two damaged files in one second must not overwrite each other.
+void RemoveDatabase(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::remove(file.string() + suffix, ignored);
+    }
+}
+
+// Reads what a damaged file and its log still hold, from copies: SQLite replays the log's
+// committed pages over the file's, and a page missing from both reads as damage. An empty
+// file is given one blank page, since SQLite ignores the log of an empty file.
+Setup Recover(const std::filesystem::path& aside, uint32_t pageSize, Rows& rows) {
+    const std::filesystem::path copy = aside.string() + ".recovering";
+    RemoveDatabase(copy);
     std::error_code error;
-    for (int n = 1; std::filesystem::exists(aside, error); ++n) {
-        aside = base + "." + std::to_string(n);
+    std::filesystem::copy_file(aside, copy, error);
+    if (!error) {
+        std::filesystem::copy_file(WriteAheadLog::Of(aside), WriteAheadLog::Of(copy), error);
+    }
+    if (!error && std::filesystem::file_size(copy, error) < pageSize) {
+        std::filesystem::resize_file(copy, pageSize, error);
+    }
+    Setup setup{Failure::Other, error.message()};
+    if (!error) {
+        Database db;
+        setup = OpenConnection(copy, db);
+        if (setup.failure == Failure::None) {
+            setup = ReadAll(db.get(), rows);
+        }
+    }
+    RemoveDatabase(copy);
+    return setup;
+}
+
+// Renames the damaged file and its write-ahead log aside together; the shared-memory index
+// is only a cache of the log, so it goes.
+Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
+    auto aside = DamagedFile::MoveAside(file);
+    if (aside) {
+        std::error_code error;
+        std::filesystem::rename(WriteAheadLog::Of(file), WriteAheadLog::Of(aside.value()), error);
+        std::filesystem::remove(file.string() + "-shm", error);
     }
     return aside;
 }
 
-// Renames the damaged file and its write-ahead log aside; the shared-memory index is only
-// a cache of the log, so it goes.
-Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
-    const std::filesystem::path aside = AsidePath(file);
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    if (error) {
-        return Result<std::filesystem::path>::Fail(error.message());
+// SQLite would drop a log with a damaged header unread; keep it for inspection.
+void SetAsideDamagedLog(const std::filesystem::path& file) {
+    const std::filesystem::path log = WriteAheadLog::Of(file);
+    const WriteAheadLog::Look look = WriteAheadLog::Inspect(log);
+    if (look.state != WriteAheadLog::State::Damaged) {
+        return;
     }
-    std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", error);
-    std::filesystem::remove(file.string() + "-shm", error);
-    return Result<std::filesystem::path>::Ok(aside);
+    auto aside = DamagedFile::MoveAside(log);
+    LogError("profile store: the write-ahead log " + log.string() + " is damaged (" + look.why +
+             (aside ? "); kept it as " + aside.value().string()
+                    : ") and cannot be moved aside: " + aside.error()));
+}
+
+bool EmptyBesideALog(const std::filesystem::path& file, const WriteAheadLog::Look& log) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return log.state == WriteAheadLog::State::Frames && (error || size == 0);
+}
+
+// What the log line says about recovery from a damaged file's log.
+std::string RecoveryNote(const std::filesystem::path& aside, const WriteAheadLog::Look& log,
+                         Rows& rows) {
+    if (log.state != WriteAheadLog::State::Frames) {
+        return {};
+    }
+    const std::string kept = " with its write-ahead log " + WriteAheadLog::Of(aside).string();
+    const Setup recovered = Recover(aside, log.pageSize, rows);
+    if (recovered.failure != Failure::None) {
+        rows.clear();
+        return kept + ", from which nothing could be recovered (" + recovered.why + "),";
+    }
+    return kept + ", recovered " + std::to_string(rows.size()) + " values from them";
 }
 
 }  // namespace
@@ -280,7 +352,15 @@ void SqliteKeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement
 Result<std::unique_ptr<SqliteKeyValueStore>> SqliteKeyValueStore::Open(
     const std::filesystem::path& file) {
     using R = Result<std::unique_ptr<SqliteKeyValueStore>>;
-    Connection c = Connect(file);
+    SetAsideDamagedLog(file);
+    const WriteAheadLog::Look log = WriteAheadLog::Inspect(WriteAheadLog::Of(file));
+    Connection c;
+    if (EmptyBesideALog(file, log)) {
+        c.setup = {Failure::Damaged, "it is empty beside a write-ahead log"};
+    } else {
+        c = Connect(file);
+    }
+    Rows recovered;
     if (c.setup.failure == Failure::Damaged) {
         const std::string damage =
             "profile store " + file.string() + " is damaged (" + c.setup.why + ")";
@@ -288,7 +368,9 @@ Result<std::unique_ptr<SqliteKeyValueStore>> SqliteKeyValueStore::Open(
         if (!aside) {
             return R::Fail(damage + " and cannot be moved aside: " + aside.error());
         }
-        LogError(damage + "; kept it as " + aside.value().string() + " and started a fresh one");
+        const std::string note = RecoveryNote(aside.value(), log, recovered);
+        LogError(damage + "; kept it as " + aside.value().string() + note +
+                 " and started a fresh one");
         c = Connect(file);
     }
     if (c.setup.failure != Failure::None) {
@@ -302,7 +384,17 @@ Result<std::unique_ptr<SqliteKeyValueStore>> SqliteKeyValueStore::Open(
     for (auto& [name, value] : c.rows) {
         store->Load(std::move(name), std::move(value));
     }
+    store->Keep(std::move(recovered));
     return R::Ok(std::move(store));
+}
+
+// Recovered rows go into the fresh file at once, so a second failure cannot lose them.
+void SqliteKeyValueStore::Keep(Rows rows) {
+    for (auto& [name, value] : rows) {
+        pendingKeys_.insert(name);
+        Load(std::move(name), std::move(value));
+    }
+    (void)Commit();
 }
 
 SqliteKeyValueStore::SqliteKeyValueStore(Database db) : db_(std::move(db)) {}
@@ -384,8 +476,7 @@ bool SqliteKeyValueStore::WritePending() {
 }
 
 bool SqliteKeyValueStore::Delete(const std::string& key) {
-    sqlite3_bind_text(delete_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    return Run(delete_);
+    return Run(delete_, BindText(delete_.get(), 1, key) == SQLITE_OK);
 }
 
 bool SqliteKeyValueStore::Upsert(std::span<const ValueMap::value_type* const> rows) {
@@ -399,19 +490,21 @@ bool SqliteKeyValueStore::Upsert(std::span<const ValueMap::value_type* const> ro
     }
     sqlite3_stmt* s = statement.get();
     int parameter = 1;
+    bool bound = true;
     for (const auto* row : rows) {
-        const std::string& key = row->first;
         const StoredValue& v = row->second;
-        sqlite3_bind_text(s, parameter++, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(s, parameter++, TypeCode(v.type));
-        BindValue(s, parameter++, v);
+        bound = bound && BindText(s, parameter, row->first) == SQLITE_OK &&
+                sqlite3_bind_int(s, parameter + 1, TypeCode(v.type)) == SQLITE_OK &&
+                BindValue(s, parameter + 2, v) == SQLITE_OK;
+        parameter += 3;
     }
-    return Run(statement);
+    return Run(statement, bound);
 }
 
-// Steps a statement that returns no rows, then resets it (and drops its bindings) for reuse.
-bool SqliteKeyValueStore::Run(const Statement& statement) {
-    const int code = sqlite3_step(statement.get());
+// Steps a statement that returns no rows (unless a bind before it failed), then resets it
+// and drops its bindings for reuse.
+bool SqliteKeyValueStore::Run(const Statement& statement, bool bound) {
+    const int code = bound ? sqlite3_step(statement.get()) : SQLITE_MISUSE;
     sqlite3_reset(statement.get());
     sqlite3_clear_bindings(statement.get());
     return code == SQLITE_DONE;
