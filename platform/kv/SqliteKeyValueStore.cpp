@@ -1,6 +1,7 @@
 #include "platform/kv/SqliteKeyValueStore.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -260,37 +261,54 @@ Connection Connect(const std::filesystem::path& file) {
     return c;
 }
 
-void RemoveDatabase(const std::filesystem::path& file) {
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        std::filesystem::remove(file.string() + suffix, ignored);
+// A private folder for copies of a database, removed with them.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kage-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
     }
-}
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) {
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-// Reads what a damaged file and its log still hold, from copies: SQLite replays the log's
-// committed pages over the file's, and a page missing from both reads as damage. An empty
-// file is given one blank page, since SQLite ignores the log of an empty file.
-Setup Recover(const std::filesystem::path& aside, uint32_t pageSize, Rows& rows) {
-    const std::filesystem::path copy = aside.string() + ".recovering";
-    RemoveDatabase(copy);
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Reads the committed rows of `file` and its write-ahead log from copies, so that nothing
+// beside the file changes: SQLite replays the log's committed pages over the file's, and a
+// page missing from both reads as damage. A file shorter than `pageSize` is given blank
+// pages, since SQLite ignores the log of an empty file.
+Setup ReadCopy(const std::filesystem::path& file, uint32_t pageSize, Rows& rows) {
+    ScratchFolder scratch;
+    if (scratch.path().empty()) {
+        return {Failure::Other, "cannot create a temporary folder"};
+    }
+    const std::filesystem::path copy = scratch.path() / "profile.db";
     std::error_code error;
-    std::filesystem::copy_file(aside, copy, error);
-    if (!error) {
-        std::filesystem::copy_file(WriteAheadLog::Of(aside), WriteAheadLog::Of(copy), error);
+    std::filesystem::copy_file(file, copy, error);
+    if (!error && std::filesystem::exists(WriteAheadLog::Of(file), error)) {
+        std::filesystem::copy_file(WriteAheadLog::Of(file), WriteAheadLog::Of(copy), error);
     }
     if (!error && std::filesystem::file_size(copy, error) < pageSize) {
         std::filesystem::resize_file(copy, pageSize, error);
     }
-    Setup setup{Failure::Other, error.message()};
-    if (!error) {
-        Database db;
-        setup = OpenConnection(copy, db);
-        if (setup.failure == Failure::None) {
-            setup = ReadAll(db.get(), rows);
-        }
+    if (error) {
+        return {Failure::Other, error.message()};
     }
-    RemoveDatabase(copy);
-    return setup;
+    Database db;
+    Setup setup = OpenConnection(copy, db);
+    return setup.failure == Failure::None ? ReadAll(db.get(), rows) : setup;
 }
 
 // Renames the damaged file and its write-ahead log aside together; the shared-memory index
@@ -331,7 +349,7 @@ std::string RecoveryNote(const std::filesystem::path& aside, const WriteAheadLog
         return {};
     }
     const std::string kept = " with its write-ahead log " + WriteAheadLog::Of(aside).string();
-    const Setup recovered = Recover(aside, log.pageSize, rows);
+    const Setup recovered = ReadCopy(aside, log.pageSize, rows);
     if (recovered.failure != Failure::None) {
         rows.clear();
         return kept + ", from which nothing could be recovered (" + recovered.why + "),";
@@ -386,6 +404,36 @@ Result<std::unique_ptr<SqliteKeyValueStore>> SqliteKeyValueStore::Open(
     }
     store->Keep(std::move(recovered));
     return R::Ok(std::move(store));
+}
+
+Result<Rows> SqliteKeyValueStore::ReadCommitted(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) &&
+        !std::filesystem::exists(WriteAheadLog::Of(file), error)) {
+        return Result<Rows>::Ok({});
+    }
+    const WriteAheadLog::Look log = WriteAheadLog::Inspect(WriteAheadLog::Of(file));
+    Setup setup;
+    if (log.state == WriteAheadLog::State::Damaged) {
+        setup = {Failure::Damaged, "its write-ahead log is damaged: " + log.why};
+    } else if (EmptyBesideALog(file, log)) {
+        setup = {Failure::Damaged, "it is empty beside a write-ahead log"};
+    }
+    Rows rows;
+    if (setup.failure == Failure::None) {
+        setup = ReadCopy(file, log.pageSize, rows);
+    }
+    if (setup.failure == Failure::Damaged) {
+        return Result<Rows>::Fail("profile store " + file.string() + " is damaged (" +
+                                  setup.why + ")");
+    }
+    if (setup.failure != Failure::None) {
+        return Result<Rows>::Fail("cannot read the profile store " + file.string() + ": " +
+                                  setup.why);
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return Result<Rows>::Ok(std::move(rows));
 }
 
 // Recovered rows go into the fresh file at once, so a second failure cannot lose them.

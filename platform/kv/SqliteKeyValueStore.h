@@ -41,6 +41,12 @@ class SqliteKeyValueStore final : public MemoryKeyValueStore {
     [[nodiscard]] static Result<std::unique_ptr<SqliteKeyValueStore>> Open(
         const std::filesystem::path& file);
 
+    // Every committed row of `file`, sorted by key, read from a copy so that nothing in the
+    // file's folder changes; a missing file reads as an empty profile. A damaged file fails
+    // with a message that says so, and is left as it is.
+    [[nodiscard]] static Result<std::vector<std::pair<std::string, StoredValue>>> ReadCommitted(
+        const std::filesystem::path& file);
+
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <optional>
 #include <random>
 #include <regex>
 
@@ -311,6 +313,26 @@ TEST_F(SqliteKeyValueStoreTest, EmptyFileBesideAHotLogIsKeptAsideWithItAndRecove
     EXPECT_NE(capture.lines[0].second.find("recovered 2 values"), std::string::npos)
         << capture.lines[0].second;
     EXPECT_EQ(Open()->Entries(), committed);  // written into the fresh file
+}
+
+TEST_F(SqliteKeyValueStoreTest, ReadCommittedSeesTheLogAndTouchesNoFile) {
+    CommitAndKill(file);
+    const auto listing = [this] {
+        std::map<std::string, std::optional<std::vector<uint8_t>>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            files[entry.path().filename().string()] = AtomicFile::ReadAll(entry.path());
+        }
+        return files;
+    };
+    const auto before = listing();
+
+    auto read = SqliteKeyValueStore::ReadCommitted(file);
+    ASSERT_TRUE(read) << read.error();
+    const Entries committed = {{"Cash", StoredValue::FromInt(100)},
+                               {"PlayerName", StoredValue::FromString("Ninja")}};
+    EXPECT_EQ(read.value(), committed);
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(SqliteKeyValueStore::ReadCommitted(folder / "missing.db").value(), Entries{});
 }
 
 TEST_F(SqliteKeyValueStoreTest, LogWithADamagedHeaderIsKeptAsideBeforeItIsDropped) {
