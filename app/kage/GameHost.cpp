@@ -95,7 +95,7 @@ void GameHost::RemoveTemporaries() {
 }
 
 // A profile that cannot be opened must not keep the game from starting; it then lives in
-// memory for this run only.
+// memory for this run only, and the player is told so in the menu.
 void GameHost::OpenProfile() {
     auto store = platform::SqliteKeyValueStore::Open(dataFolder_ / "profile.db");
     if (store) {
@@ -104,7 +104,13 @@ void GameHost::OpenProfile() {
     }
     Debug::LogError("The profile cannot be opened (" + store.error() +
                     "); this run keeps it in memory only");
-    PlayerPrefs::Use(std::make_unique<platform::MemoryKeyValueStore>());
+    // The store's errors end in the root cause ("disk I/O error"); paths are in the line above.
+    const std::string& error = store.error();
+    const std::size_t cause = error.rfind(": ");
+    const std::string line = "Progress will not be saved this run: the profile cannot be opened (" +
+                             (cause == std::string::npos ? error : error.substr(cause + 2)) + ")";
+    Debug::LogError(line);
+    PlayerPrefs::UseUnsaved(line);
 }
 
 void GameHost::SeedRandom(const HostOptions& options) {

@@ -78,6 +78,9 @@ TEST_F(GameHostTest, AProfileThatCannotBeOpenedLivesInMemory) {
     auto host = Start();
     ASSERT_TRUE(host);
     EXPECT_TRUE(Debug::Contains("The profile cannot be opened"));
+    const std::string& why = PlayerPrefs::NotSavedReason();
+    EXPECT_EQ(why.rfind("Progress will not be saved this run: ", 0), 0u) << why;
+    EXPECT_TRUE(Debug::Contains(why));
     PlayerPrefs::SetInt("Cash", 5);
     EXPECT_EQ(PlayerPrefs::GetInt("Cash"), 5);
 }
