@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -351,6 +352,24 @@ TEST_F(SqliteKeyValueStoreTest, LogWithADamagedHeaderIsKeptAsideBeforeItIsDroppe
     ASSERT_FALSE(capture.lines.empty());
     EXPECT_NE(capture.lines[0].second.find("write-ahead log"), std::string::npos)
         << capture.lines[0].second;
+}
+
+// The game must learn at start that nothing can be written, not at its first commit.
+TEST_F(SqliteKeyValueStoreTest, OpeningOnAFullDiskFails) {
+    Open()->SetInt("Cash", 100);
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{1, 1};  // no file may grow past one byte: a full disk
+        setrlimit(RLIMIT_FSIZE, &full);
+        SetLogSink([](LogLevel, std::string_view) {});
+        _exit(SqliteKeyValueStore::Open(file) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the store opened on a full disk";
+    EXPECT_EQ(Open()->GetInt("Cash"), 100);
 }
 
 // Ways a profile file can be unreadable; each writes `file`.
