@@ -14,12 +14,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "packages/ads/AdOverlay.h"
 #include "platform/Log.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataFolder.h"
 #include "platform/kv/MemoryKeyValueStore.h"
 #include "platform/kv/SqliteKeyValueStore.h"
-#include "packages/ads/AdOverlay.h"
 #include "platform/net/SystemReachability.h"
 
 namespace kage {

@@ -6,8 +6,8 @@
 
 #include <cstdio>
 #include <deque>
-#include <mutex>
 #include <memory>
+#include <mutex>
 
 namespace kage {
 namespace {
@@ -56,7 +56,8 @@ platform::Result<bool> Debug::OpenLogFile(const std::filesystem::path& folder) {
     State().logger->set_error_handler([](const std::string& why) {
         static std::once_flag told;
         std::call_once(told, [&why] {
-            std::fprintf(stderr, "kage: kage.log cannot be written (%s); lines are kept in memory only\n",
+            std::fprintf(stderr,
+                         "kage: kage.log cannot be written (%s); lines are kept in memory only\n",
                          why.c_str());
         });
     });

@@ -121,8 +121,8 @@ int AtomicFile::RemoveTemporaries(const std::filesystem::path& folder) {
     int removed = 0;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (IsTemporaryName(entry.path().filename().string()) &&
-            entry.is_regular_file(error) && std::filesystem::remove(entry.path(), error)) {
+        if (IsTemporaryName(entry.path().filename().string()) && entry.is_regular_file(error) &&
+            std::filesystem::remove(entry.path(), error)) {
             ++removed;
         }
     }

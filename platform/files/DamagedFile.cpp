@@ -10,8 +10,7 @@ std::filesystem::path DamagedFile::AsidePath(const std::filesystem::path& file) 
     const std::string base = file.string() + ".damaged-" + std::to_string(std::time(nullptr));
     std::filesystem::path aside = base;
     std::error_code error;
-    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, error));
-         ++n) {
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n) {
         aside = base + "." + std::to_string(n);
     }
     return aside;

@@ -13,8 +13,7 @@ class DamagedFile {
     // A free name for a kept-aside copy of `file`.
     [[nodiscard]] static std::filesystem::path AsidePath(const std::filesystem::path& file);
     // Renames `file` to AsidePath(file) and returns the new name.
-    [[nodiscard]] static Result<std::filesystem::path> MoveAside(
-        const std::filesystem::path& file);
+    [[nodiscard]] static Result<std::filesystem::path> MoveAside(const std::filesystem::path& file);
 };
 
 }  // namespace kage::platform

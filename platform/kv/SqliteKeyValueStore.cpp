@@ -155,7 +155,6 @@ std::optional<StoredValue> ReadValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
-
 Setup LoadRows(sqlite3* db, Rows& rows) {
     int code = SQLITE_OK;
     Statement select = Prepare(db, kSelectAll, code);
@@ -424,8 +423,8 @@ Result<Rows> SqliteKeyValueStore::ReadCommitted(const std::filesystem::path& fil
         setup = ReadCopy(file, log.pageSize, rows);
     }
     if (setup.failure == Failure::Damaged) {
-        return Result<Rows>::Fail("profile store " + file.string() + " is damaged (" +
-                                  setup.why + ")");
+        return Result<Rows>::Fail("profile store " + file.string() + " is damaged (" + setup.why +
+                                  ")");
     }
     if (setup.failure != Failure::None) {
         return Result<Rows>::Fail("cannot read the profile store " + file.string() + ": " +

@@ -5,8 +5,7 @@
 
 namespace kage::platform {
 
-std::optional<std::string> ValueLimits::WhyRefused(std::string_view key,
-                                                   const StoredValue& value) {
+std::optional<std::string> ValueLimits::WhyRefused(std::string_view key, const StoredValue& value) {
     if (key.size() > kMaxKeyBytes) {
         return "the key is longer than " + std::to_string(kMaxKeyBytes) + " bytes";
     }

@@ -25,9 +25,8 @@ platform::StoredValue Parse(const CommandArgs& args) {
     if (args.count() > 3)
         throw CommandError("pref set " + args.Word(0) + " takes one number as VALUE");
     if (type == PrefType::Float) return platform::StoredValue::FromFloat(args.Float(2));
-    return platform::StoredValue::FromInt(
-        static_cast<int32_t>(args.Integer(2, std::numeric_limits<int32_t>::min(),
-                                          std::numeric_limits<int32_t>::max())));
+    return platform::StoredValue::FromInt(static_cast<int32_t>(
+        args.Integer(2, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
 }
 
 // Writes through PlayerPrefs, so the value is committed at the end of the next frame as the

@@ -139,7 +139,8 @@ TEST_F(ProfileToolTest, ReadingASoundProfileChangesNothing) {
 TEST_F(ProfileToolTest, AMissingDataFolderIsAnErrorAndStaysMissing) {
     const std::filesystem::path missing = scratch / "no-such-folder";
     using Args = std::vector<std::string>;
-    for (const Args& args : std::vector<Args>{{"list"}, {"get", "Cash"}, {"set", "int", "Cash", "1"}}) {
+    for (const Args& args :
+         std::vector<Args>{{"list"}, {"get", "Cash"}, {"set", "int", "Cash", "1"}}) {
         SCOPED_TRACE(args[0]);
         std::vector<std::string> full = {"--data-dir", missing.string()};
         full.insert(full.end(), args.begin(), args.end());
