@@ -6,6 +6,7 @@
 #include "game/menus/LevelSelect.h"
 #include "game/menus/TextTyper.h"
 #include "game/profile/GameData.h"
+#include "game/localization/LanguageManager.h"
 
 namespace kage {
 namespace {
@@ -32,7 +33,7 @@ void LevelObjective::SetObjectiveIndex(int index) {
     const GameData& mission = data != nullptr ? *data : none;
 
     Show(missionCounterText,
-         std::string(kTitlePrefix) + EntryOf(mission.levelName_StoryOne, index));
+         LanguageManager::Localize(kTitleLine, EntryOf(mission.levelName_StoryOne, index)));
     if (TextTyper* typer = objectiveText.get()) {
         typer->StartTexting(EntryOf(mission.levelObjectives_StoryOne, index), kTypingDelay);
     }

@@ -6,6 +6,7 @@
 #include "game/menus/CanvasHandler.h"
 #include "game/menus/FirstVisitHint.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "game/localization/LanguageManager.h"
 
 namespace kage {
 namespace {
@@ -26,8 +27,8 @@ void ShowLock(const Ref<Image>& button, const Ref<Text>& caption, bool open) {
         if (auto* press = image->GetComponent<Button>()) press->interactable = open;
     }
     if (Text* text = caption.get()) {
-        text->text = std::string(open ? ModeSelectionMenuManager::kUnlocked
-                                      : ModeSelectionMenuManager::kLocked);
+        text->text = LanguageManager::Localize(open ? ModeSelectionMenuManager::kUnlocked
+                                                          : ModeSelectionMenuManager::kLocked);
     }
 }
 

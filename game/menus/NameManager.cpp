@@ -7,6 +7,7 @@
 #include "game/menus/CanvasHandler.h"
 #include "game/menus/TopBarScript.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "game/localization/LanguageManager.h"
 
 namespace kage {
 namespace {
@@ -36,7 +37,7 @@ void NameManager::Initialization() {
 }
 
 void NameManager::StartPrompt() {
-    if (nameText) nameText->StartTexting(std::string(kPrompt));
+    if (nameText) nameText->StartTexting(LanguageManager::Localize(kPrompt));
 }
 
 void NameManager::ShowInput() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/profile/PlayerPrefsManager.h"
+#include "game/localization/LanguageManager.h"
 
 namespace kage {
 
@@ -15,7 +16,7 @@ void TopBarScript::Initialization() {
     if (Text* cash = cashText.get()) cash->text = std::to_string(Prefs::GetCash());
     if (Text* name = nameText.get()) name->text = Prefs::GetPlayerName();
     if (Text* level = levelText.get()) {
-        level->text = std::string(kLevelPrefix) + std::to_string(Prefs::GetCurrentPlayerLevel());
+        level->text = LanguageManager::Localize(kLevelLine, std::to_string(Prefs::GetCurrentPlayerLevel()));
     }
 }
 
