@@ -106,7 +106,8 @@ GameObject& MakePopup(GameObject& parent, std::string name, Rect window, std::st
     GameObject& frame = Picture(shade.gameObject(), "window", window, "panel").gameObject();
     if (!title.empty()) {
         GameObject& header = Picture(frame, "header", {0, 0, window.width, 64}, "panel_header").gameObject();
-        Localize(Label(header, "titleText", {0, 0, window.width, 64}, std::move(title), 30)).bold = true;
+        Localize(Label(header, "titleText", {0, 0, window.width, 64}, std::move(title), 30)).bold =
+            true;
     }
     return frame;
 }

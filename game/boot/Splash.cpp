@@ -3,9 +3,9 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "game/localization/LanguageManager.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/store/AdsManager.h"
-#include "game/localization/LanguageManager.h"
 
 namespace kage {
 

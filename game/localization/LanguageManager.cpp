@@ -40,7 +40,8 @@ bool NeedsShaping(Languages language) {
 // `text` with its first "{0}" replaced by `argument`.
 std::string Fill(std::string_view text, std::string_view argument) {
     std::string filled(text);
-    if (const size_t at = filled.find("{0}"); at != std::string::npos) filled.replace(at, 3, argument);
+    if (const size_t at = filled.find("{0}"); at != std::string::npos)
+        filled.replace(at, 3, argument);
     return filled;
 }
 
@@ -94,17 +95,34 @@ std::string LanguageManager::GetMeaning(std::string_view sourceText, Languages t
     return NeedsShaping(targetLanguage) ? ShapeArabic(*meaning) : *meaning;
 }
 
-std::string LanguageManager::Localize(std::string_view authored, std::string_view argument) {
+const std::string* LanguageManager::PlayerMeaning(std::string_view authored) {
     const int stored = PlayerPrefsManager::GetLanguage();  // counted from 1
+    if (!IsLanguage(stored - 1)) return nullptr;
     // Looked up without the instance's log line: tests and tools run without a manager.
     LanguageManager* manager = instance_ ? instance_.get() : FindInLoadedScenes();
-    const std::string* meaning =
-        manager != nullptr && IsLanguage(stored - 1)
-            ? manager->FindMeaning(ToLowerCase(authored), static_cast<Languages>(stored - 1))
-            : nullptr;
-    if (meaning == nullptr) return Fill(authored, argument);
-    const std::string filled = Fill(*meaning, argument);
-    return NeedsShaping(static_cast<Languages>(stored - 1)) ? ShapeArabic(filled) : filled;
+    if (manager == nullptr) return nullptr;
+    return manager->FindMeaning(ToLowerCase(authored), static_cast<Languages>(stored - 1));
+}
+
+std::string LanguageManager::Localize(std::string_view authored, std::string_view argument) {
+    return Compose(authored, argument, false);
+}
+
+std::string LanguageManager::LocalizeWithWord(std::string_view line, std::string_view word) {
+    return Compose(line, word, true);
+}
+
+std::string LanguageManager::Compose(std::string_view line, std::string_view argument,
+                                     bool translateArgument) {
+    const std::string* lineMeaning = PlayerMeaning(line);
+    const std::string* argumentMeaning = translateArgument ? PlayerMeaning(argument) : nullptr;
+    const std::string filled =
+        Fill(lineMeaning ? *lineMeaning : line, argumentMeaning ? *argumentMeaning : argument);
+    // Shaped once, after filling, so that the argument joins the script and its digits.
+    const bool translated = lineMeaning != nullptr || argumentMeaning != nullptr;
+    const int stored = PlayerPrefsManager::GetLanguage();
+    return translated && NeedsShaping(static_cast<Languages>(stored - 1)) ? ShapeArabic(filled)
+                                                                          : filled;
 }
 
 }  // namespace kage

@@ -13,7 +13,8 @@ void LanguageSelectManager::SetLanguage(int value) {
     PlayerPrefsManager::SetLanguage(value);
     // Hidden labels relabel themselves when they are shown.
     for (LocalizationText* label : FindObjectsOfType<LocalizationText>()) label->InitLocalizeText();
-    // The bar's level line is written by code, not a localized label: redraw it in the new language.
+    // The bar's level line is written by code, not a localized label: redraw it in the new
+    // language.
     for (TopBarScript* bar : FindObjectsOfType<TopBarScript>()) bar->Initialization();
 }
 

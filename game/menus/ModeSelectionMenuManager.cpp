@@ -3,10 +3,10 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
+#include "game/localization/LanguageManager.h"
 #include "game/menus/CanvasHandler.h"
 #include "game/menus/FirstVisitHint.h"
 #include "game/profile/PlayerPrefsManager.h"
-#include "game/localization/LanguageManager.h"
 
 namespace kage {
 namespace {
@@ -28,7 +28,7 @@ void ShowLock(const Ref<Image>& button, const Ref<Text>& caption, bool open) {
     }
     if (Text* text = caption.get()) {
         text->text = LanguageManager::Localize(open ? ModeSelectionMenuManager::kUnlocked
-                                                          : ModeSelectionMenuManager::kLocked);
+                                                    : ModeSelectionMenuManager::kLocked);
     }
 }
 

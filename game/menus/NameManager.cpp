@@ -4,10 +4,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/localization/LanguageManager.h"
 #include "game/menus/CanvasHandler.h"
 #include "game/menus/TopBarScript.h"
 #include "game/profile/PlayerPrefsManager.h"
-#include "game/localization/LanguageManager.h"
 
 namespace kage {
 namespace {

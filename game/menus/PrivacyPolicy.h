@@ -15,7 +15,8 @@ class PrivacyPolicy : public Behaviour {
     std::string AgrementText;  // the policy (scene setting), shown in the player's language
 
     void OnEnable() override {
-        if (m_Text_privacyPolicy) m_Text_privacyPolicy->text = LanguageManager::Localize(AgrementText);
+        if (m_Text_privacyPolicy)
+            m_Text_privacyPolicy->text = LanguageManager::Localize(AgrementText);
     }
 };
 

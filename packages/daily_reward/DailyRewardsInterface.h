@@ -31,6 +31,10 @@ class DailyRewardsInterface : public Behaviour {
     // The timer line's two forms; "{0}" is the day, or the time left.
     static constexpr std::string_view kReadyLine = "Day {0} reward is ready!";
     static constexpr std::string_view kWaitLine = "Next reward in {0}";
+    // A tile's line: "{0} " and the record's unit, "{0}" being the amount.
+    [[nodiscard]] static std::string AmountLine(std::string_view unit) {
+        return "{0} " + std::string(unit);
+    }
 
     // ---- scene settings ----
     Ref<DailyRewards> dailyRewards;
@@ -43,8 +47,8 @@ class DailyRewardsInterface : public Behaviour {
     std::string tileSprite = "card";
     std::string todaySprite = "card_selected";
     std::string claimedSprite = "panel_light";
-    // Puts one of the popup's own words (a reward unit, a timer line) into the player's
-    // language with "{0}" filled; empty: the words as written.
+    // Puts one of the popup's own lines (a tile's amount, the timer) into the player's
+    // language with "{0}" filled; empty: the lines as written.
     std::function<std::string(std::string_view line, std::string_view argument)> wording;
 
     void OnEnable() override;

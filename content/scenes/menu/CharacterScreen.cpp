@@ -191,7 +191,8 @@ void BuildActions(GameObject& screen, CharacterSelection& selection) {
     GameObject& equipped =
         Picture(screen, "equipedCharacterButton", {920, 500, 300, 80}, "button_disabled")
             .gameObject();
-    Localize(Label(equipped, "label", {0, 0, 300, 80}, "✔ EQUIPPED", 30, palette::kGold)).bold = true;
+    Localize(Label(equipped, "label", {0, 0, 300, 80}, "✔ EQUIPPED", 30, palette::kGold)).bold =
+        true;
     selection.equipedCharacterButton = equipped;
 
     Text& advice = Localize(

@@ -88,7 +88,8 @@ Button& MakeModeCard(GameObject& screen, const ModeCard& card, float x,
         Call(modes, &ModeSelectionMenuManager::OnClick_SelectMode, card.mode), kCardSprite);
     GameObject& face = button.gameObject();
     Label(face, "iconText", {0, 24, kCardWidth, 110}, card.icon, 84);
-    Localize(Label(face, "modeTitleText", {10, 146, kCardWidth - 20, 40}, card.title, 21)).bold = true;
+    Localize(Label(face, "modeTitleText", {10, 146, kCardWidth - 20, 40}, card.title, 21)).bold =
+        true;
     Localize(Label(face, "modeInfoText", {20, 190, kCardWidth - 40, 64}, card.info, 19,
                    palette::kMutedInk));
     return button;
@@ -237,8 +238,8 @@ void MakePages(GameObject& map, LevelSelect& levels, const GameData& data) {
         for (int k = 0; k < LevelSelect::kMissionsPerPage; ++k) {
             levels.levelsOfStoryOne.emplace_back(
                 MakeMissionButton(page, first + k, NodeRect(k), levels));
-            Label(page, "missionNameText", NameRect(k), ShortName(data, first + k), 17,
-                  palette::kMutedInk);
+            Localize(Label(page, "missionNameText", NameRect(k), ShortName(data, first + k), 17,
+                           palette::kMutedInk));
         }
         page.SetActive(p == 0);
         levels.levelsPage.emplace_back(page);
@@ -249,8 +250,8 @@ void MakePages(GameObject& map, LevelSelect& levels, const GameData& data) {
 Text& MakeFigure(GameObject& card, float y, std::string caption, std::string glyph,
                  std::string figureName) {
     Label(card, "figureIcon", {24, y, 40, 40}, std::move(glyph), 28, palette::kGold);
-    Localize(Label(card, "figureCaption", {72, y, 200, 40}, std::move(caption), 20,
-                   palette::kMutedInk))
+    Localize(
+        Label(card, "figureCaption", {72, y, 200, 40}, std::move(caption), 20, palette::kMutedInk))
         .alignment = TextAlignment::Left;
     Text& figure = Label(card, std::move(figureName), {250, y, 150, 40}, "", 26, palette::kInk);
     figure.alignment = TextAlignment::Right;

@@ -66,11 +66,13 @@ void MakeOffers(GameObject& window, float top, const std::array<Offer, 3>& offer
         GameObject& card =
             Picture(window, offer.card, {x, top, kOfferWidth, kOfferHeight}, "card").gameObject();
         Picture(card, "iconImage", {kOfferWidth / 2 - 40, 14, 80, 80}, offer.icon);
-        Localize(Label(card, "titleText", {10, 100, kOfferWidth - 20, 36}, offer.title, 24)).bold = true;
-        Text& cost = Label(card, "costText", {10, 136, kOfferWidth - 20, 30}, offer.cost, 22, palette::kGold);
+        Localize(Label(card, "titleText", {10, 100, kOfferWidth - 20, 36}, offer.title, 24)).bold =
+            true;
+        Text& cost = Label(card, "costText", {10, 136, kOfferWidth - 20, 30}, offer.cost, 22,
+                           palette::kGold);
         if (offer.cost == kFree) Localize(cost);  // a price is a number in every language
-        LocalizeCaption(MakeButton(card, offer.button, {20, 176, kOfferWidth - 40, 60}, offer.caption,
-                                   offer.onClick));
+        LocalizeCaption(MakeButton(card, offer.button, {20, 176, kOfferWidth - 40, 60},
+                                   offer.caption, offer.onClick));
     }
 }
 
@@ -124,13 +126,12 @@ GameObject& BuildStorePopup(GameObject& popupsRoot, CanvasHandler& canvas) {
              "▶ WATCH", Call(store, &StoreManager::OnClick_GetFreeHealthKit)},
         }});
     constexpr float kLinkTop = 416;
-    LocalizeCaption(MakeButton(window, "OnClick_OpenGrenadePopup", {135, kLinkTop, 300, 64},
-                               "BUY GRENADES", Call(canvas, &CanvasHandler::OnClick_OpenGrenadePopup),
-                               "button_secondary"));
-    LocalizeCaption(MakeButton(window, "OnClick_OpenHealthKitPopup", {465, kLinkTop, 300, 64},
-                               "BUY HEALTH KITS",
-                               Call(canvas, &CanvasHandler::OnClick_OpenHealthKitPopup),
-                               "button_secondary"));
+    LocalizeCaption(
+        MakeButton(window, "OnClick_OpenGrenadePopup", {135, kLinkTop, 300, 64}, "BUY GRENADES",
+                   Call(canvas, &CanvasHandler::OnClick_OpenGrenadePopup), "button_secondary"));
+    LocalizeCaption(MakeButton(
+        window, "OnClick_OpenHealthKitPopup", {465, kLinkTop, 300, 64}, "BUY HEALTH KITS",
+        Call(canvas, &CanvasHandler::OnClick_OpenHealthKitPopup), "button_secondary"));
     return popup;
 }
 

@@ -10,6 +10,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/MenuScene.h"
 #include "engine/scene/Scene.h"
+#include "game/armory/GearSpecManager.h"
 #include "game/boot/LoadingScreen.h"
 #include "game/boot/Splash.h"
 #include "game/localization/LanguageDatabase.h"
@@ -20,6 +21,7 @@
 #include "game/menus/NameManager.h"
 #include "game/menus/PrivacyPolicy.h"
 #include "game/menus/TopBarScript.h"
+#include "game/profile/GameData.h"
 #include "packages/daily_reward/DailyRewards.h"
 #include "packages/daily_reward/DailyRewardsInterface.h"
 #include "tests/engine/core/EngineFixture.h"
@@ -44,6 +46,11 @@ void Collect(const GameObject& object, std::set<std::string>& words) {
         words.insert(AuthoredText(*label));
     for (const PrivacyPolicy* policy : object.GetComponents<PrivacyPolicy>())
         words.insert(policy->AgrementText);
+    for (const GearSpecManager* specs : object.GetComponents<GearSpecManager>()) {
+        for (const auto* names : {&specs->AxeName, &specs->clubName, &specs->maceName,
+                                  &specs->swordName, &specs->hammerName, &specs->bowName})
+            words.insert(names->begin(), names->end());
+    }
     for (const auto& child : object.children()) Collect(*child, words);
 }
 
@@ -74,8 +81,12 @@ std::set<std::string> CodeWords() {
     addLines(LoadingScreen::kBootMessages);
     addLines(LoadingScreen::kCommonMessages);
     addLines(LoadingScreen::kMenuMessages);
+    const auto missions = GameData::Load();
+    words.insert(missions->levelName_StoryOne.begin(), missions->levelName_StoryOne.end());
+    words.insert(missions->levelObjectives_StoryOne.begin(),
+                 missions->levelObjectives_StoryOne.end());
     for (const DailyRewardRecord& day : DailyRewards::LoadRecords("data/calendar.json"))
-        words.insert(day.unit);
+        words.insert(DailyRewardsInterface::AmountLine(day.unit));
     return words;
 }
 
