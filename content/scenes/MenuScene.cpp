@@ -132,7 +132,7 @@ GameObject& BuildMrecOverlay(GameObject& parent, std::string name) {
     overlay.loading.initialFakeLoadingDuration = kOverlaySeconds;
     GameObject& ad = Picture(panel, "mrecView", {490, 330, 300, 250}, "panel_light").gameObject();
     ad.AddComponent<MRECViewer>();
-    Label(ad, "adText", {0, 0, 300, 250}, "Advertisement", 20, palette::kMutedInk);
+    Localize(Label(ad, "adText", {0, 0, 300, 250}, "Advertisement", 20, palette::kMutedInk));
     return panel;
 }
 
@@ -181,7 +181,7 @@ void BuildExitPopup(GameObject& canvasRoot, CanvasHandler& canvas) {
     GameObject& window = MakePopup(canvasRoot, "exitPopup", {390, 210, 500, 300}, "Exit Game");
     GameObject& popup = *window.parent();
     popup.SetActive(false);
-    Label(window, "messageText", {30, 84, 440, 100}, "Leave the shadows for now?", 30);
+    Localize(Label(window, "messageText", {30, 84, 440, 100}, "Leave the shadows for now?", 30));
     LocalizeCaption(MakeButton(window, "OnClick_ExitGame", {30, 200, 210, 72}, "EXIT",
                                Call(canvas, &CanvasHandler::OnClick_ExitGame))
                         .gameObject());

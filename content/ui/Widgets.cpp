@@ -88,9 +88,17 @@ InputField& MakeInputField(GameObject& parent, std::string name, Rect rect, std:
     return field;
 }
 
-void Localize(Text& text) { text.gameObject().AddComponent<LocalizationText>().myText = text; }
+Text& Localize(Text& text) {
+    text.gameObject().AddComponent<LocalizationText>().myText = text;
+    return text;
+}
 
 void LocalizeCaption(GameObject& widget) { widget.AddComponent<LocalizationText>(); }
+
+Button& LocalizeCaption(Button& button) {
+    LocalizeCaption(button.gameObject());
+    return button;
+}
 
 GameObject& MakePopup(GameObject& parent, std::string name, Rect window, std::string title) {
     Image& shade = Picture(parent, std::move(name), kFullScreen, "popup_shade");
@@ -98,7 +106,8 @@ GameObject& MakePopup(GameObject& parent, std::string name, Rect window, std::st
     GameObject& frame = Picture(shade.gameObject(), "window", window, "panel").gameObject();
     if (!title.empty()) {
         GameObject& header = Picture(frame, "header", {0, 0, window.width, 64}, "panel_header").gameObject();
-        Label(header, "titleText", {0, 0, window.width, 64}, std::move(title), 30).bold = true;
+        Localize(Label(header, "titleText", {0, 0, window.width, 64}, std::move(title), 30)).bold =
+            true;
     }
     return frame;
 }
