@@ -95,7 +95,7 @@ void LocalizeCaption(GameObject& widget) { widget.AddComponent<LocalizationText>
 GameObject& MakePopup(GameObject& parent, std::string name, Rect window, std::string title) {
     Image& shade = Picture(parent, std::move(name), kFullScreen, "popup_shade");
     shade.raycastTarget = true;  // nothing below takes a touch while it is up
-    GameObject& frame = Picture(shade.gameObject(), "window", window, "panel").gameObject();
+    GameObject& frame = Picture(shade.gameObject(), "window", window, "popup_window").gameObject();
     if (!title.empty()) {
         GameObject& header = Picture(frame, "header", {0, 0, window.width, 64}, "panel_header").gameObject();
         Label(header, "titleText", {0, 0, window.width, 64}, std::move(title), 30).bold = true;

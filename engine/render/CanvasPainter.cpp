@@ -54,6 +54,11 @@ SDL_Rect ToPixels(Rect r) {
             static_cast<int>(std::ceil(r.y + r.height)) - top};
 }
 
+// A label grows and shrinks with its object, keeping inside the narrower side's scale.
+int ScaledSize(int fontSize, Vector2 scale) {
+    return static_cast<int>(std::lround(static_cast<float>(fontSize) * std::min(scale.x, scale.y)));
+}
+
 int TextSize(Rect box) {
     return std::max(1, static_cast<int>(box.height * kWidgetTextShare));
 }
@@ -79,9 +84,9 @@ void CanvasPainter::Paint(const UiElement& element) {
             if (auto* image = dynamic_cast<const Image*>(element.graphic)) {
                 PaintImage(*image, element.rect);
             } else if (auto* text = dynamic_cast<const Text*>(element.graphic)) {
-                DrawLabel(
-                    {text->text, text->fontSize, text->bold, text->alignment, text->color, true, text->font},
-                    element.rect);
+                DrawLabel({text->text, ScaledSize(text->fontSize, element.scale), text->bold,
+                           text->alignment, text->color, true, text->font},
+                          element.rect);
             }
             break;
         case UiElementKind::Selectable:

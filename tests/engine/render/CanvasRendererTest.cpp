@@ -166,6 +166,28 @@ TEST_F(CanvasRendererTest, TextIsDrawnInsideItsRectangle) {
     EXPECT_EQ(Inked({rect.x + 100, rect.y, rect.width - 100, rect.height}), 0);
 }
 
+TEST_F(CanvasRendererTest, AScaledWindowDrawsItsChildrenAndTheirTextScaled) {
+    GameObject& window = Child("window", {340, 200, 600, 320});
+    Fill("header", {0, 0, 600, 64}, kRed, &window);
+    Text& title = Child("titleText", {0, 100, 600, 100}, &window).AddComponent<Text>();
+    title.text = "Information";
+    title.fontSize = 60;
+    Shoot();
+    const int fullInk = Inked({340, 300, 600, 100});
+
+    window.transform().localScale = {0.5f, 0.5f, 1};
+    Shoot();
+    // Scaled about the window's centre (640, 360): the header covers 490..790 x 280..312.
+    EXPECT_EQ(At(495, 285), (Pixel{255, 0, 0}));
+    EXPECT_EQ(At(785, 308), (Pixel{255, 0, 0}));
+    EXPECT_EQ(Inked({340, 200, 600, 80}), 0) << "nothing sticks out above the window";
+    EXPECT_EQ(Inked({340, 312, 150, 200}) + Inked({790, 312, 150, 200}), 0);
+    // The label shrinks with it: about a quarter of the ink, all inside the scaled window.
+    const int halfInk = Inked({490, 330, 300, 50});
+    EXPECT_GT(halfInk, fullInk / 8);
+    EXPECT_LT(halfInk, fullInk / 2);
+}
+
 TEST_F(CanvasRendererTest, LongTextWrapsWithinTheWidth) {
     Rect rect{100, 100, 200, 400};
     Text& text = Child("label", rect).AddComponent<Text>();
