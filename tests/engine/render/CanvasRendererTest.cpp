@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -132,6 +133,21 @@ TEST_F(CanvasRendererTest, SpriteColourIsTintedAndUnknownSpritesAreMagenta) {
     EXPECT_EQ(At(125, 125), (Pixel{255, 0, 0}));
     EXPECT_EQ(At(225, 125), (Pixel{255, 0, 255}));
     EXPECT_TRUE(Debug::Contains("no_such_sprite"));
+}
+
+TEST_F(CanvasRendererTest, TheLockIsADrawnPadlock) {
+    ASSERT_NE(SpriteCatalog::Find("lock"), nullptr);
+    EXPECT_EQ(SpriteCatalog::Find("lock")->glyph, "") << "no glyph that could be missing";
+    Fill("lockImage", {100, 100, 100, 100}, Color::white()).sprite = "lock";
+    Shoot();
+    const Pixel tile = At(105, 105);
+    auto inked = [&](int x, int y) { return At(x, y).r > 200 && At(x, y).g > 200; };
+    EXPECT_TRUE(inked(150, 121)) << "the top of the shackle";
+    EXPECT_TRUE(inked(134, 140) && inked(166, 140)) << "the shackle's legs";
+    EXPECT_EQ(At(150, 134), tile) << "inside the shackle";
+    EXPECT_TRUE(inked(130, 170) && inked(170, 180)) << "the body";
+    EXPECT_LT(At(150, 163).r, 40) << "the keyhole";
+    EXPECT_FALSE(Debug::Contains("unknown"));
 }
 
 TEST_F(CanvasRendererTest, ButtonThatIsNotInteractableIsDimmed) {
