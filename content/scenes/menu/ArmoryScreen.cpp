@@ -340,14 +340,8 @@ void BuildStage(Armory& armory) {
     selection.lockImage =
         Picture(armory.screen, "lockImage", {kStage.x + 372, kStage.y + 10, 56, 56}, "lock")
             .gameObject();
-    GameObject& tag = Picture(armory.screen, "priceTag", {kStage.x + 250, kStage.y + 254, 140, 34},
-                              "panel_header")
-                          .gameObject();
-    Picture(tag, "priceIcon", {6, 3, 28, 28}, "coin");
-    Text& price = Label(tag, "gearPriceText", {40, 0, 96, 34}, "", 24, palette::kGold);
-    price.alignment = TextAlignment::Left;
-    price.bold = true;
-    selection.gearPriceText = price;
+    selection.gearPriceText = PriceTag(armory.screen, {kStage.x + 250, kStage.y + 254, 140, 34},
+                                       "panel_header", "gearPriceText", 24);
 
     Text& hint =
         Label(stage, "rotHand", {12, 260, 200, 26}, "↻ Drag to rotate", 16, palette::kMutedInk);
@@ -422,12 +416,7 @@ void AddSlotLock(GameObject& face, Armory& armory, int k, int i) {
     lock.kind = static_cast<SelectedWeaponType>(k);
     lock.index = i;
     lock.lockImage = Picture(face, "lockImage", {104, 6, 44, 44}, "lock").gameObject();
-    GameObject& tag = Picture(face, "priceTag", {66, 58, 86, 28}, "panel_header").gameObject();
-    Picture(tag, "priceIcon", {4, 4, 20, 20}, "coin");
-    Text& price = Label(tag, "priceText", {28, 0, 56, 28}, "", 17, palette::kGold);
-    price.alignment = TextAlignment::Left;
-    price.bold = true;
-    lock.priceText = price;
+    lock.priceText = PriceTag(face, {66, 58, 86, 28}, "panel_header", "priceText", 17);
 }
 
 // Slot `i` of a row: the weapon's small picture, its name and the equipped marker.
