@@ -13,7 +13,8 @@ bool BuyButtonLook::Affordable() const {
 }
 
 void BuyButtonLook::Redraw() {
-    if (Image* image = face.get()) image->sprite = Affordable() ? affordableSprite : unaffordableSprite;
+    if (Image* image = face.get())
+        image->sprite = Affordable() ? affordableSprite : unaffordableSprite;
 }
 
 }  // namespace kage

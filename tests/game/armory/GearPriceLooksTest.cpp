@@ -31,7 +31,8 @@ class GearPriceLooksTest : public GearTest {
             lock.kind = Kind::Club;
             lock.index = i;
             lock.lockImage = face.CreateChild("lockImage");
-            lock.priceText = face.CreateChild("priceTag").CreateChild("priceText").AddComponent<Text>();
+            lock.priceText =
+                face.CreateChild("priceTag").CreateChild("priceText").AddComponent<Text>();
             locks[static_cast<size_t>(i)] = lock.lockImage;
             prices[static_cast<size_t>(i)] = lock.priceText;
         }
