@@ -58,8 +58,9 @@ void BuildTopBar(GameObject& canvas, CanvasHandler& handler) {
     name.bold = true;
     Text& level = Label(bar, "levelText", {98, 46, 420, 30}, "", 22, palette::kGold);
     level.alignment = TextAlignment::Left;
-    Picture(bar, "cashIcon", {1010, 18, 48, 48}, "coin");
-    Text& cash = Label(bar, "cashText", {1068, 18, 190, 48}, "", 32);
+    // Room for the largest cash there is (ten digits) on one line.
+    Picture(bar, "cashIcon", {964, 18, 48, 48}, "coin");
+    Text& cash = Label(bar, "cashText", {1022, 18, 240, 48}, "", 32);
     cash.alignment = TextAlignment::Left;
     cash.bold = true;
     top.nameText = name;

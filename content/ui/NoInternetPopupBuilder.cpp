@@ -10,7 +10,7 @@ NoInternetPopup& BuildNoInternetPopup(GameObject& parent) {
     shade.raycastTarget = true;  // nothing below takes a touch while it is up
     GameObject& popup = shade.gameObject();
     popup.SetActive(false);
-    GameObject& window = Picture(popup, "window", {340, 170, 600, 380}, "panel").gameObject();
+    GameObject& window = Picture(popup, "window", {340, 170, 600, 380}, "popup_window").gameObject();
     GameObject& header = Picture(window, "header", {0, 0, 600, 64}, "panel_header").gameObject();
     Localize(Label(header, "headerText", {0, 0, 600, 64}, "No Internet Connection", 30)).bold =
         true;

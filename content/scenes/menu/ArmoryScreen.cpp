@@ -14,8 +14,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/armory/BuyButtonLook.h"
 #include "game/armory/GearSelection.h"
 #include "game/armory/GearSelectionTutorial.h"
+#include "game/armory/GearSlotLock.h"
 #include "game/armory/GearSpecManager.h"
 #include "game/armory/GearsButtonsToggle.h"
 #include "game/armory/SelectedArmor.h"
@@ -338,14 +340,8 @@ void BuildStage(Armory& armory) {
     selection.lockImage =
         Picture(armory.screen, "lockImage", {kStage.x + 372, kStage.y + 10, 56, 56}, "lock")
             .gameObject();
-    GameObject& tag = Picture(armory.screen, "priceTag", {kStage.x + 250, kStage.y + 254, 140, 34},
-                              "panel_header")
-                          .gameObject();
-    Picture(tag, "priceIcon", {6, 3, 28, 28}, "coin");
-    Text& price = Label(tag, "gearPriceText", {40, 0, 96, 34}, "", 24, palette::kGold);
-    price.alignment = TextAlignment::Left;
-    price.bold = true;
-    selection.gearPriceText = price;
+    selection.gearPriceText = PriceTag(armory.screen, {kStage.x + 250, kStage.y + 254, 140, 34},
+                                       "panel_header", "gearPriceText", 24);
 
     Text& hint = Localize(
         Label(stage, "rotHand", {12, 260, 200, 26}, "↻ Drag to rotate", 16, palette::kMutedInk));
@@ -414,6 +410,17 @@ void BuildTabs(Armory& armory) {
 
 // ---- 6. slot rows ----
 
+// A variant the player does not own shows a padlock and its price where the equipped marker
+// would be.
+void AddSlotLock(GameObject& face, Armory& armory, int k, int i) {
+    auto& lock = face.AddComponent<GearSlotLock>();
+    lock.canvasHandler = armory.canvas;
+    lock.kind = static_cast<SelectedWeaponType>(k);
+    lock.index = i;
+    lock.lockImage = Picture(face, "lockImage", {104, 6, 44, 44}, "lock").gameObject();
+    lock.priceText = PriceTag(face, {66, 58, 86, 28}, "panel_header", "priceText", 17);
+}
+
 // Slot `i` of a row: the weapon's small picture, its name and the equipped marker.
 Button& BuildSlot(GameObject& row, Armory& armory, int k, int i) {
     const Rect rect{static_cast<float>(i) * (kSlotWidth + kSlotGap), 0, kSlotWidth, kSlots.height};
@@ -430,6 +437,7 @@ Button& BuildSlot(GameObject& row, Armory& armory, int k, int i) {
     Localize(Label(marker, "captionText", {0, 48, 88, 22}, "EQUIPPED", 13, palette::kGold)).bold =
         true;
     marker.SetActive(i == 0);
+    AddSlotLock(face, armory, k, i);
 
     const Kind& kind = kKindTable[k];
     Image& image = *face.GetComponent<Image>();
@@ -514,6 +522,11 @@ void BuildActions(Armory& armory) {
     GameObject& screen = armory.screen;
     armory.buy = &ActionButton(screen, "purchaseGearButton", "OnClick_BuyGear", "BUY",
                                Call(selection, &GearSelection::OnClick_BuyGear), "button_gold");
+    auto& look = armory.buy->gameObject().AddComponent<BuyButtonLook>();
+    look.gearSelection = selection;
+    look.face = armory.buy->gameObject().GetComponent<Image>();
+    look.affordableSprite = "button_gold";
+    look.unaffordableSprite = "button_short";
     armory.equip = &ActionButton(screen, "equipGearButton", "Onclick_SelectGear", "EQUIP",
                                  Call(selection, &GearSelection::Onclick_SelectGear), "button");
     GameObject& equipped =

@@ -175,12 +175,8 @@ GameObject& MakeAction(GameObject& screen, std::string field, std::string handle
 }
 
 void BuildActions(GameObject& screen, CharacterSelection& selection) {
-    GameObject& tag = Picture(screen, "priceTag", {640, 500, 260, 80}, "panel_light").gameObject();
-    Picture(tag, "cashIcon", {24, 16, 48, 48}, "coin");
-    Text& price = Label(tag, "characterPriceText", {84, 0, 160, 80}, "", 36, palette::kGold);
-    price.alignment = TextAlignment::Left;
-    price.bold = true;
-    selection.characterPriceText = price;
+    selection.characterPriceText = PriceTag(screen, {640, 500, 260, 80}, "panel_light",
+                                            "characterPriceText", 36, "cashIcon");
 
     selection.purchaseCharacterButton =
         MakeAction(screen, "purchaseCharacterButton", "OnClick_BuyCharacter", "BUY",
