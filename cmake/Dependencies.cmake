@@ -22,4 +22,4 @@ endif()
 
 add_library(kage_bullet INTERFACE)
 target_include_directories(kage_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
-target_link_libraries(kage_bullet INTERFACE BulletCollision LinearMath)
+target_link_libraries(kage_bullet INTERFACE BulletDynamics BulletCollision LinearMath)

@@ -248,19 +248,21 @@ ClipPtr Crawl() {
     return std::make_shared<AnimationClip>(std::move(c));
 }
 
-// Falls backwards onto the back and stays there.
+// Falls backwards onto the back and stays there: the knees give, the fighter sits down hard
+// and tips over, the feet never going under the ground.
 ClipPtr Death() {
     AnimationClip c = NewClip("Death", 1.2f, false);
     PoseAt(c, 0, kStand);
-    Track(c, B::Hips, {{0, {0, 0, 0}}, {0.3f, {-15, 0, 0}}, {0.8f, {-88, 0, 0}}});
-    Track(c, B::UpperLeg_L, {{0, {0, 0, 0}}, {0.3f, {-30, 0, 0}}, {0.8f, {-5, 0, -8}}});
-    Track(c, B::UpperLeg_R, {{0, {0, 0, 0}}, {0.3f, {-10, 0, 0}}, {0.8f, {-10, 0, 10}}});
-    Track(c, B::LowerLeg_L, {{0, {0, 0, 0}}, {0.3f, {50, 0, 0}}, {0.8f, {10, 0, 0}}});
-    Track(c, B::LowerLeg_R, {{0, {0, 0, 0}}, {0.3f, {20, 0, 0}}, {0.8f, {25, 0, 0}}});
+    Track(c, B::Hips, {{0, {0, 0, 0}}, {0.3f, {-10, 0, 0}}, {0.55f, {-35, 0, 0}}, {0.8f, {-88, 0, 0}}});
+    Track(c, B::UpperLeg_L, {{0, {0, 0, 0}}, {0.3f, {-40, 0, 0}}, {0.55f, {-70, 0, 0}}, {0.8f, {-10, 0, -8}}});
+    Track(c, B::UpperLeg_R, {{0, {0, 0, 0}}, {0.3f, {-35, 0, 0}}, {0.55f, {-65, 0, 0}}, {0.8f, {-12, 0, 10}}});
+    Track(c, B::LowerLeg_L, {{0, {0, 0, 0}}, {0.3f, {60, 0, 0}}, {0.55f, {100, 0, 0}}, {0.8f, {20, 0, 0}}});
+    Track(c, B::LowerLeg_R, {{0, {0, 0, 0}}, {0.3f, {60, 0, 0}}, {0.55f, {95, 0, 0}}, {0.8f, {25, 0, 0}}});
     Track(c, B::UpperArm_L, {{0.3f, {-60, 0, -30}}, {0.8f, {-10, 0, -70}}});
     Track(c, B::UpperArm_R, {{0.3f, {-60, 0, 30}}, {0.8f, {-10, 0, 75}}});
     Track(c, B::Head, {{0, {0, 0, 0}}, {0.8f, {-10, 20, 0}}, {1.2f, {0, 35, 0}}});
-    c.RootKey(0, {0, 0, 0}).RootKey(0.3f, {0, -0.15f, -0.1f}).RootKey(0.8f, {0, -0.86f, -0.35f});
+    c.RootKey(0, {0, 0, 0}).RootKey(0.3f, {0, -0.15f, 0}).RootKey(0.55f, {0, -0.45f, -0.1f});
+    c.RootKey(0.8f, {0, -0.86f, -0.35f});
     return std::make_shared<AnimationClip>(std::move(c));
 }
 

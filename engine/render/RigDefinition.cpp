@@ -19,7 +19,7 @@ RigDefinition MakeHumanoid() {
         {"Spine", at(B::Hips), {0, 0.13f, 0}, {Kind::Box, {0.28f, 0.17f, 0.18f}, {0, 0.09f, 0}}},
         {"Chest", at(B::Spine), {0, 0.19f, 0}, {Kind::Box, {0.32f, 0.24f, 0.20f}, {0, 0.12f, 0}}},
         {"Neck", at(B::Chest), {0, 0.25f, 0}, {Kind::Capsule, {0.09f, 0.10f, 0.09f}, {0, 0.05f, 0}}},
-        {"Head", at(B::Neck), {0, 0.09f, 0}, {Kind::Sphere, {0.22f, 0.22f, 0.22f}, {0, 0.11f, 0.01f}}},
+        {"Head", at(B::Neck), {0, 0.09f, 0}, {Kind::Box, {0.20f, 0.24f, 0.22f}, {0, 0.12f, 0.01f}}},
         {"UpperArm_L", at(B::Chest), {-0.22f, 0.21f, 0}, Limb(0.28f, 0.05f)},
         {"LowerArm_L", at(B::UpperArm_L), {0, -0.28f, 0}, Limb(0.26f, 0.045f)},
         {"Hand_L", at(B::LowerArm_L), {0, -0.26f, 0}, {Kind::Box, {0.06f, 0.10f, 0.09f}, {0, -0.05f, 0}}},
