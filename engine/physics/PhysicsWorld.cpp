@@ -457,53 +457,44 @@ PhysicsWorld::Body* PhysicsWorld::RigidBodyOf(const Rigidbody& rigidbody) const 
     return it == rigidOf_.end() ? nullptr : it->second;
 }
 
+btRigidBody* PhysicsWorld::SolverBodyOf(const Rigidbody& rigidbody) const {
+    Body* body = RigidBodyOf(rigidbody);
+    return body ? body->rigid() : nullptr;
+}
+
 Vector3 PhysicsWorld::VelocityOf(const Rigidbody& rigidbody, bool angular) const {
-    Body* body = RigidBodyOf(rigidbody);
-    if (body == nullptr) return {};
-    btRigidBody& rigid = *body->rigid();
-    return FromBt(angular ? rigid.getAngularVelocity() : rigid.getLinearVelocity());
+    btRigidBody* rigid = SolverBodyOf(rigidbody);
+    if (rigid == nullptr) return {};
+    return FromBt(angular ? rigid->getAngularVelocity() : rigid->getLinearVelocity());
 }
 
-void PhysicsWorld::SetVelocity(Rigidbody& rigidbody, Vector3 velocity, bool angular) {
-    Body* body = RigidBodyOf(rigidbody);
-    if (body == nullptr) return;
-    btRigidBody& rigid = *body->rigid();
-    if (angular) {
-        rigid.setAngularVelocity(ToBt(velocity));
-    } else {
-        rigid.setLinearVelocity(ToBt(velocity));
+void PhysicsWorld::Drive(Rigidbody& rigidbody, Motion motion, Vector3 amount) {
+    btRigidBody* rigid = SolverBodyOf(rigidbody);
+    if (rigid == nullptr) return;
+    switch (motion) {
+        case Motion::Velocity: rigid->setLinearVelocity(ToBt(amount)); break;
+        case Motion::Spin: rigid->setAngularVelocity(ToBt(amount)); break;
+        case Motion::Force: rigid->applyCentralForce(ToBt(amount)); break;
+        case Motion::Impulse: rigid->applyCentralImpulse(ToBt(amount)); break;
     }
-    rigid.activate(true);
-}
-
-void PhysicsWorld::Push(Rigidbody& rigidbody, Vector3 amount, bool impulse) {
-    Body* body = RigidBodyOf(rigidbody);
-    if (body == nullptr) return;
-    btRigidBody& rigid = *body->rigid();
-    if (impulse) {
-        rigid.applyCentralImpulse(ToBt(amount));
-    } else {
-        rigid.applyCentralForce(ToBt(amount));
-    }
-    rigid.activate(true);
+    rigid->activate(true);
 }
 
 bool PhysicsWorld::Sleeping(const Rigidbody& rigidbody) const {
-    Body* body = RigidBodyOf(rigidbody);
-    return body != nullptr && body->rigid()->getActivationState() == ISLAND_SLEEPING;
+    btRigidBody* rigid = SolverBodyOf(rigidbody);
+    return rigid != nullptr && rigid->getActivationState() == ISLAND_SLEEPING;
 }
 
 void PhysicsWorld::SetSleeping(Rigidbody& rigidbody, bool sleep) {
-    Body* body = RigidBodyOf(rigidbody);
-    if (body == nullptr || body->rigid()->isKinematicObject()) return;
-    btRigidBody& rigid = *body->rigid();
+    btRigidBody* rigid = SolverBodyOf(rigidbody);
+    if (rigid == nullptr || rigid->isKinematicObject()) return;
     if (!sleep) {
-        rigid.activate(true);
+        rigid->activate(true);
         return;
     }
-    rigid.setLinearVelocity(btVector3(0, 0, 0));
-    rigid.setAngularVelocity(btVector3(0, 0, 0));
-    rigid.setActivationState(ISLAND_SLEEPING);
+    rigid->setLinearVelocity(btVector3(0, 0, 0));
+    rigid->setAngularVelocity(btVector3(0, 0, 0));
+    rigid->setActivationState(ISLAND_SLEEPING);
 }
 
 // The pose the solver gave each moving body goes to its Transform, parents first, so that a

@@ -55,9 +55,10 @@ class PhysicsWorld {
     void Attach(Rigidbody& rigidbody);
     void Detach(Rigidbody& rigidbody);
     [[nodiscard]] Vector3 VelocityOf(const Rigidbody& rigidbody, bool angular) const;
-    void SetVelocity(Rigidbody& rigidbody, Vector3 velocity, bool angular);
-    // A force for the next step, or an impulse at once.
-    void Push(Rigidbody& rigidbody, Vector3 amount, bool impulse);
+    // Sets the velocity or spin, or adds a force for the next step or an impulse at once;
+    // wakes the body.
+    enum class Motion { Velocity, Spin, Force, Impulse };
+    void Drive(Rigidbody& rigidbody, Motion motion, Vector3 amount);
     [[nodiscard]] bool Sleeping(const Rigidbody& rigidbody) const;
     void SetSleeping(Rigidbody& rigidbody, bool sleep);
 
@@ -99,6 +100,7 @@ class PhysicsWorld {
     void Disconnect(const Body& body);
     void WriteBack();
     [[nodiscard]] Body* RigidBodyOf(const Rigidbody& rigidbody) const;
+    [[nodiscard]] btRigidBody* SolverBodyOf(const Rigidbody& rigidbody) const;
     std::vector<Contact> Detach(const Collider& collider);
     [[nodiscard]] std::map<PairKey, Contact> DetectTouching();
     [[nodiscard]] float Reach(const btVector3& origin) const;

@@ -16,7 +16,7 @@ Vector3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vector3 value) {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->SetVelocity(*this, value, false);
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Drive(*this, PhysicsWorld::Motion::Velocity, value);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
@@ -25,11 +25,12 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 value) {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->SetVelocity(*this, value, true);
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Drive(*this, PhysicsWorld::Motion::Spin, value);
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Push(*this, force, mode == ForceMode::Impulse);
+    auto motion = mode == ForceMode::Impulse ? PhysicsWorld::Motion::Impulse : PhysicsWorld::Motion::Force;
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Drive(*this, motion, force);
 }
 
 bool Rigidbody::IsSleeping() const {
