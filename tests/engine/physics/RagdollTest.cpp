@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/HumanoidController.h"
 #include "engine/render/RigBuilder.h"
@@ -128,6 +130,27 @@ TEST_F(RagdollTest, TheSameFallTwiceEndsInTheSamePlace) {
         EXPECT_EQ(first[i].position, second[i].position);
         EXPECT_EQ(first[i].rotation, second[i].rotation);
     }
+}
+
+TEST_F(RagdollTest, DestroyingPartOrAllOfAFallingRagdollLeavesTheWorldWorking) {
+    Ragdoll& ragdoll = Ragdoll::CopyOf(*living, "deadbody");
+    living->SetActive(false);
+    const Rig& rig = *ragdoll.GetComponent<Rig>();
+    Transform* hips = rig.bone(HumanBone::Hips);
+    Seconds(0.1f);
+    Destroy(rig.bone(HumanBone::Chest)->gameObject());  // the arms and head go with it
+    float before = hips->position().y;
+    Seconds(0.3f);
+    EXPECT_LT(hips->position().y, before - 0.05f);
+    EXPECT_EQ(rig.bone(HumanBone::Head), nullptr);
+    Destroy(ragdoll.gameObject());
+    Frames(2);
+    GameObject& ball = GameObject::Create("ball");
+    ball.transform().localPosition = {5, 3, 5};
+    ball.AddComponent<SphereCollider>();
+    ball.AddComponent<Rigidbody>();
+    Seconds(1.5f);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
 }
 
 TEST_F(RagdollTest, BonesWithoutANamesakeKeepTheirOwnPose) {
