@@ -13,6 +13,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/HumanoidController.h"
 #include "engine/render/RigBuilder.h"
+#include "engine/scene/Templates.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace kage::testing {
@@ -74,8 +75,23 @@ class RagdollTest : public EngineTest {
     Rig* livingRig = nullptr;
 };
 
-TEST_F(RagdollTest, ACopyStartsInTheLivingPoseFallsAndRestsOnTheGround) {
-    Ragdoll& ragdoll = Ragdoll::CopyOf(*living, "deadbody");
+// The two ways to get a ragdoll copy: made beside the fighter, or made from an object
+// template and then posed like the fighter, as a death by ragdoll does.
+Ragdoll& Copy(const GameObject& living, bool fromTemplate) {
+    if (!fromTemplate) return Ragdoll::CopyOf(living, "deadbody");
+    Templates::Register("Deadbody", [](GameObject& root) { Ragdoll::Build(root); });
+    const Transform& at = living.transform();
+    GameObject* body = Instantiate("Deadbody", at.position(), at.rotation());
+    Ragdoll::PoseLike(at, body->transform());
+    return *body->GetComponent<Ragdoll>();
+}
+
+class RagdollCopyTest : public RagdollTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(MadeBesideOrFromATemplate, RagdollCopyTest, ::testing::Bool());
+
+TEST_P(RagdollCopyTest, ACopyStartsInTheLivingPoseFallsAndRestsOnTheGround) {
+    Ragdoll& ragdoll = Copy(*living, GetParam());
     const Rig& copyRig = *ragdoll.GetComponent<Rig>();
     std::vector<BonePose> alive = Poses(*livingRig);
     std::vector<BonePose> copied = Poses(copyRig);
