@@ -10,7 +10,7 @@ namespace kage::bench {
 namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
@@ -24,7 +24,7 @@ public:
 
     [[nodiscard]] const std::map<std::string, double>& Times() const { return perIteration_; }
 
-private:
+  private:
     std::map<std::string, double> perIteration_;
 };
 

@@ -21,11 +21,20 @@ void Stage(kage::Animator& a, int i) {
     a.SetFloat("Speed", static_cast<float>(i % 5));
     a.SetInteger("WeaponKind", i % 7);
     switch (i % 6) {
-        case 1: a.SetBool("Crouch", true); break;
-        case 2: a.SetTrigger("Attack"); break;
-        case 3: a.SetBool("IsBowEquiped", true), a.SetBool("BowDraw", true); break;
-        case 4: a.SetTrigger("Death"); break;
-        default: break;
+        case 1:
+            a.SetBool("Crouch", true);
+            break;
+        case 2:
+            a.SetTrigger("Attack");
+            break;
+        case 3:
+            a.SetBool("IsBowEquiped", true), a.SetBool("BowDraw", true);
+            break;
+        case 4:
+            a.SetTrigger("Death");
+            break;
+        default:
+            break;
     }
 }
 
@@ -33,7 +42,8 @@ void BM_Animate60Rigs(benchmark::State& state) {
     kage::Runtime::Reset();
     for (int i = 0; i < kRigs; ++i) {
         kage::GameObject& fighter = kage::GameObject::Create("fighter");
-        fighter.transform().localPosition = {static_cast<float>(i % 10) * 2, 0, static_cast<float>(i / 10) * 2};
+        fighter.transform().localPosition = {static_cast<float>(i % 10) * 2, 0,
+                                             static_cast<float>(i / 10) * 2};
         kage::RigBuilder::Build(fighter);
         auto& animator = fighter.AddComponent<kage::Animator>();
         animator.controller = kage::HumanoidController::Shared();
@@ -49,6 +59,7 @@ BENCHMARK(BM_Animate60Rigs)->Repetitions(9)->ReportAggregatesOnly(true);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return kage::bench::RunWithRatios(argc, argv,
-                                      {{"animate_60_rigs_vs_budget", "BM_Animate60Rigs/repeats:9_median", "", kFrameBudget}});
+    return kage::bench::RunWithRatios(
+        argc, argv,
+        {{"animate_60_rigs_vs_budget", "BM_Animate60Rigs/repeats:9_median", "", kFrameBudget}});
 }

@@ -62,7 +62,8 @@ btTransform Frame(Vector3 origin, Quaternion rotation) {
 
 // Half the thinnest extent of a shape.
 float Thinnest(const ColliderShape& s) {
-    if (s.kind == ColliderShape::Kind::Box) return std::min({s.halfExtents.x, s.halfExtents.y, s.halfExtents.z});
+    if (s.kind == ColliderShape::Kind::Box)
+        return std::min({s.halfExtents.x, s.halfExtents.y, s.halfExtents.z});
     return s.radius;
 }
 
@@ -78,8 +79,12 @@ struct RigidSettings {
 };
 
 RigidSettings SettingsOf(const Rigidbody& r) {
-    return {std::max(r.mass, kMinMass), r.isKinematic, r.useGravity, Mathf::Clamp01(r.drag),
-            Mathf::Clamp01(r.angularDrag), std::max(r.sleepThreshold, 0.0f)};
+    return {std::max(r.mass, kMinMass),
+            r.isKinematic,
+            r.useGravity,
+            Mathf::Clamp01(r.drag),
+            Mathf::Clamp01(r.angularDrag),
+            std::max(r.sleepThreshold, 0.0f)};
 }
 
 void ApplyGravity(btRigidBody& body, bool gravity) {
@@ -293,7 +298,8 @@ void PhysicsWorld::Add(Collider& collider) {
     body->placement = PlacementOf(*body);
     body->shape = BuildShape(body->placement.shape);
     Rigidbody* rigidbody = collider.GetComponent<Rigidbody>();
-    bool drives = rigidbody && rigidbody->isActiveAndEnabled() && rigidbody->GetComponent<Collider>() == &collider;
+    bool drives = rigidbody && rigidbody->isActiveAndEnabled() &&
+                  rigidbody->GetComponent<Collider>() == &collider;
     Rebuild(*body, drives ? rigidbody : nullptr);
     bodyOf_.emplace(&collider, body.get());
     bodies_.push_back(std::move(body));
@@ -399,7 +405,8 @@ void PhysicsWorld::Rebuild(Body& body, Rigidbody* rigidbody) {
         if (mass > 0) body.shape->calculateLocalInertia(mass, inertia);
         auto rigid = std::make_unique<btRigidBody>(mass, nullptr, body.shape.get(), inertia);
         if (s.kinematic) {
-            rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            rigid->setCollisionFlags(rigid->getCollisionFlags() |
+                                     btCollisionObject::CF_KINEMATIC_OBJECT);
             rigid->setActivationState(DISABLE_DEACTIVATION);
         } else {
             rigid->setLinearVelocity(velocity);
@@ -421,9 +428,11 @@ void PhysicsWorld::Rebuild(Body& body, Rigidbody* rigidbody) {
     object.setUserPointer(&body);
     object.setCollisionShape(body.shape.get());
     object.setWorldTransform(ToBt(body.placement));
-    if (btRigidBody* rigid = body.rigid()) rigid->setInterpolationWorldTransform(object.getWorldTransform());
+    if (btRigidBody* rigid = body.rigid())
+        rigid->setInterpolationWorldTransform(object.getWorldTransform());
     if (body.placement.trigger) {
-        object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        object.setCollisionFlags(object.getCollisionFlags() |
+                                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
     Insert(body);
 }
@@ -445,7 +454,8 @@ void PhysicsWorld::SyncRigid(Body& body) {
 
 void PhysicsWorld::Attach(Rigidbody& rigidbody) {
     auto it = bodyOf_.find(rigidbody.GetComponent<Collider>());
-    if (it != bodyOf_.end() && it->second->rigidbody != &rigidbody) Rebuild(*it->second, &rigidbody);
+    if (it != bodyOf_.end() && it->second->rigidbody != &rigidbody)
+        Rebuild(*it->second, &rigidbody);
 }
 
 void PhysicsWorld::Detach(Rigidbody& rigidbody) {
@@ -472,10 +482,18 @@ void PhysicsWorld::Drive(Rigidbody& rigidbody, Motion motion, Vector3 amount) {
     btRigidBody* rigid = SolverBodyOf(rigidbody);
     if (rigid == nullptr) return;
     switch (motion) {
-        case Motion::Velocity: rigid->setLinearVelocity(ToBt(amount)); break;
-        case Motion::Spin: rigid->setAngularVelocity(ToBt(amount)); break;
-        case Motion::Force: rigid->applyCentralForce(ToBt(amount)); break;
-        case Motion::Impulse: rigid->applyCentralImpulse(ToBt(amount)); break;
+        case Motion::Velocity:
+            rigid->setLinearVelocity(ToBt(amount));
+            break;
+        case Motion::Spin:
+            rigid->setAngularVelocity(ToBt(amount));
+            break;
+        case Motion::Force:
+            rigid->applyCentralForce(ToBt(amount));
+            break;
+        case Motion::Impulse:
+            rigid->applyCentralImpulse(ToBt(amount));
+            break;
     }
     rigid->activate(true);
 }
@@ -530,7 +548,8 @@ btTransform BodyFrame(const GameObject& object) {
     const Transform& t = object.transform();
     Quaternion rotation = t.rotation();
     Vector3 center = t.position();
-    if (const Collider* c = object.GetComponent<Collider>()) center = c->CenterFor(center, rotation, t.lossyScale());
+    if (const Collider* c = object.GetComponent<Collider>())
+        center = c->CenterFor(center, rotation, t.lossyScale());
     return Frame(center, rotation);
 }
 
@@ -552,8 +571,9 @@ Quaternion TwistFrame(Vector3 axis) {
 void PhysicsWorld::AddJoint(ConeTwistJoint& joint) {
     RemoveJoint(joint);
     const Transform& t = joint.transform();
-    btTransform world = Frame(t.position() + t.rotation() * Vector3::Scale(t.lossyScale(), joint.anchor),
-                              t.rotation() * TwistFrame(joint.axis));
+    btTransform world =
+        Frame(t.position() + t.rotation() * Vector3::Scale(t.lossyScale(), joint.anchor),
+              t.rotation() * TwistFrame(joint.axis));
     auto link = std::make_unique<Link>();
     link->joint = &joint;
     link->frameOwn = BodyFrame(joint.gameObject()).inverse() * world;
@@ -588,8 +608,8 @@ void PhysicsWorld::Connect(Link& link) {
     }
     // Without a connected body the joint holds on to the world, whose frame is the identity.
     btRigidBody& other = connected ? *connected->rigid() : btTypedConstraint::getFixedBody();
-    link.constraint = std::make_unique<btConeTwistConstraint>(other, *ownBody->rigid(), link.frameConnected,
-                                                              link.frameOwn);
+    link.constraint = std::make_unique<btConeTwistConstraint>(other, *ownBody->rigid(),
+                                                              link.frameConnected, link.frameOwn);
     link.constraint->setLimit(link.limits.x, link.limits.y, link.limits.z);
     link.own = ownBody;
     link.connected = connected;
@@ -610,7 +630,8 @@ void PhysicsWorld::Disconnect(const Body& body) {
 void PhysicsWorld::Step() {
     SyncAll();
     if (world_->HasMovingBodies()) {
-        for (int i = 0; i < kSolverSubsteps; ++i) world_->stepSimulation(Time::fixedDeltaTime / kSolverSubsteps, 0);
+        for (int i = 0; i < kSolverSubsteps; ++i)
+            world_->stepSimulation(Time::fixedDeltaTime / kSolverSubsteps, 0);
         WriteBack();
     } else {
         world_->performDiscreteCollisionDetection();

@@ -98,7 +98,8 @@ Ragdoll& Ragdoll::Build(GameObject& root, const RigDefinition& definition, float
         if (b.parent < 0) continue;
         auto& joint = bone.AddComponent<ConeTwistJoint>();
         joint.connectedBody = ragdoll.bones_[static_cast<size_t>(b.parent)];
-        joint.axis = b.shape.center.magnitude() > 0 ? b.shape.center.normalized() : Vector3{0, -1, 0};
+        joint.axis =
+            b.shape.center.magnitude() > 0 ? b.shape.center.normalized() : Vector3{0, -1, 0};
         const Limits& limits = LimitsOf(b.name);
         joint.swingLimit1 = limits.swing1;
         joint.swingLimit2 = limits.swing2;
@@ -125,14 +126,16 @@ void Ragdoll::PoseLike(const Transform& living, Transform& copy) {
     copy.SetPosition(living.position());
     for (int i = 0; i < copy.childCount(); ++i) {
         Transform& child = copy.GetChild(i);
-        if (const Transform* namesake = living.Find(child.gameObject().name)) PoseLike(*namesake, child);
+        if (const Transform* namesake = living.Find(child.gameObject().name))
+            PoseLike(*namesake, child);
     }
 }
 
 bool Ragdoll::AtRest(float speed) const {
     for (const Ref<Rigidbody>& bone : bones_) {
         const Rigidbody* body = bone.get();
-        if (body != nullptr && !body->IsSleeping() && body->velocity().magnitude() >= speed) return false;
+        if (body != nullptr && !body->IsSleeping() && body->velocity().magnitude() >= speed)
+            return false;
     }
     return true;
 }

@@ -22,7 +22,8 @@ class Ragdoll final : public Component {
     static constexpr float kMass = 70;  // kg, a grown fighter
 
     // Builds the ragdoll under `root` (which gets a Rig and this component).
-    static Ragdoll& Build(GameObject& root, const RigDefinition& definition = RigDefinition::Humanoid(),
+    static Ragdoll& Build(GameObject& root,
+                          const RigDefinition& definition = RigDefinition::Humanoid(),
                           float mass = kMass);
     // A new root object `name`, a ragdoll of the rig on `living`, posed like it.
     static Ragdoll& CopyOf(const GameObject& living, std::string name);

@@ -16,7 +16,8 @@ Vector3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vector3 value) {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Drive(*this, PhysicsWorld::Motion::Velocity, value);
+    if (PhysicsWorld* world = PhysicsWorld::Current())
+        world->Drive(*this, PhysicsWorld::Motion::Velocity, value);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
@@ -25,11 +26,13 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 value) {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Drive(*this, PhysicsWorld::Motion::Spin, value);
+    if (PhysicsWorld* world = PhysicsWorld::Current())
+        world->Drive(*this, PhysicsWorld::Motion::Spin, value);
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-    auto motion = mode == ForceMode::Impulse ? PhysicsWorld::Motion::Impulse : PhysicsWorld::Motion::Force;
+    auto motion =
+        mode == ForceMode::Impulse ? PhysicsWorld::Motion::Impulse : PhysicsWorld::Motion::Force;
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->Drive(*this, motion, force);
 }
 

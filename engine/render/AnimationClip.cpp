@@ -33,8 +33,9 @@ AnimationClip& AnimationClip::RootKey(float time, Vector3 offset) {
 
 AnimationClip& AnimationClip::AddEvent(std::string eventName, float time) {
     events_.push_back({std::move(eventName), time});
-    std::stable_sort(events_.begin(), events_.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(
+        events_.begin(), events_.end(),
+        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     return *this;
 }
 
@@ -53,7 +54,8 @@ V AnimationClip::Evaluate(const Track<V>& track, float time, V rest, Mix mix) co
     if (after == times.begin() || after == times.end()) {
         // Outside the keys: a one-shot holds the nearer end, a loop crosses from the last key
         // to the first one a clip's length later.
-        if (!loop_ || times.size() == 1) return after == times.begin() ? track.values.front() : track.values.back();
+        if (!loop_ || times.size() == 1)
+            return after == times.begin() ? track.values.front() : track.values.back();
         float last = times.back();
         float first = times.front() + length_;
         float t = after == times.end() ? time : time + length_;

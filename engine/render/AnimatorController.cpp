@@ -31,13 +31,20 @@ Bracket Find(const std::vector<BlendPoint>& motion, float blend) {
 
 bool AnimatorCondition::Holds(const Animator& animator) const {
     switch (mode) {
-        case Mode::Trigger: return animator.GetTrigger(parameter);
-        case Mode::If: return animator.GetBool(parameter);
-        case Mode::IfNot: return !animator.GetBool(parameter);
-        case Mode::Greater: return animator.GetFloat(parameter) > threshold;
-        case Mode::Less: return animator.GetFloat(parameter) < threshold;
-        case Mode::Equals: return animator.GetInteger(parameter) == static_cast<int>(threshold);
-        case Mode::NotEqual: return animator.GetInteger(parameter) != static_cast<int>(threshold);
+        case Mode::Trigger:
+            return animator.GetTrigger(parameter);
+        case Mode::If:
+            return animator.GetBool(parameter);
+        case Mode::IfNot:
+            return !animator.GetBool(parameter);
+        case Mode::Greater:
+            return animator.GetFloat(parameter) > threshold;
+        case Mode::Less:
+            return animator.GetFloat(parameter) < threshold;
+        case Mode::Equals:
+            return animator.GetInteger(parameter) == static_cast<int>(threshold);
+        case Mode::NotEqual:
+            return animator.GetInteger(parameter) != static_cast<int>(threshold);
     }
     return false;
 }

@@ -66,7 +66,9 @@ class AnimatorController {
     [[nodiscard]] int boneCount() const { return boneCount_; }
     [[nodiscard]] int defaultState() const { return 0; }
     [[nodiscard]] const std::vector<AnimatorState>& states() const { return states_; }
-    [[nodiscard]] const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
+    [[nodiscard]] const std::vector<AnimatorTransition>& transitions() const {
+        return transitions_;
+    }
     // The state of that name, or -1.
     [[nodiscard]] int IndexOf(std::string_view name) const;
 

@@ -41,11 +41,15 @@ void PoseAt(AnimationClip& clip, float time, const KeyPose& pose) {
 }
 
 // Arms a little away from the body, elbows soft: the base of the standing clips.
-const KeyPose kStand = {{B::UpperArm_L, {0, 0, -6}}, {B::UpperArm_R, {0, 0, 6}},
-                        {B::LowerArm_L, {-12, 0, 0}}, {B::LowerArm_R, {-12, 0, 0}}};
+const KeyPose kStand = {{B::UpperArm_L, {0, 0, -6}},
+                        {B::UpperArm_R, {0, 0, 6}},
+                        {B::LowerArm_L, {-12, 0, 0}},
+                        {B::LowerArm_R, {-12, 0, 0}}};
 // Weapon raised in front, for the armed swings to start and end in.
-const KeyPose kGuard = {{B::UpperArm_R, {-25, 0, 10}}, {B::LowerArm_R, {-50, 0, 0}},
-                        {B::UpperArm_L, {-10, 0, -8}}, {B::LowerArm_L, {-30, 0, 0}},
+const KeyPose kGuard = {{B::UpperArm_R, {-25, 0, 10}},
+                        {B::LowerArm_R, {-50, 0, 0}},
+                        {B::UpperArm_L, {-10, 0, -8}},
+                        {B::LowerArm_L, {-30, 0, 0}},
                         {B::Spine, {5, 0, 0}}};
 
 ClipPtr Idle() {
@@ -68,12 +72,15 @@ ClipPtr Locomotion(std::string name, const Gait& g, float drop = 0, float crouch
     auto legs = [&](B thigh, B shin, B foot, float shift) {
         float t0 = shift, t1 = shift + q, t2 = shift + 2 * q, t3 = shift + 3 * q;
         auto wrap = [&](float t) { return t >= g.length ? t - g.length : t; };
-        Track(c, thigh, {{wrap(t0), {-g.thigh - crouch, 0, 0}}, {wrap(t2), {g.thigh - crouch, 0, 0}}});
-        Track(c, shin, {{wrap(t0), {g.kneePlant + crouch * 1.6f, 0, 0}},
-                        {wrap(t1), {g.kneePlant * 1.5f + crouch * 1.6f, 0, 0}},
-                        {wrap(t2), {g.kneePlant * 2 + crouch * 1.6f, 0, 0}},
-                        {wrap(t3), {g.kneeSwing + crouch * 1.6f, 0, 0}}});
-        Track(c, foot, {{wrap(t0), {-crouch * 0.6f + 10, 0, 0}}, {wrap(t2), {-crouch * 0.6f - 10, 0, 0}}});
+        Track(c, thigh,
+              {{wrap(t0), {-g.thigh - crouch, 0, 0}}, {wrap(t2), {g.thigh - crouch, 0, 0}}});
+        Track(c, shin,
+              {{wrap(t0), {g.kneePlant + crouch * 1.6f, 0, 0}},
+               {wrap(t1), {g.kneePlant * 1.5f + crouch * 1.6f, 0, 0}},
+               {wrap(t2), {g.kneePlant * 2 + crouch * 1.6f, 0, 0}},
+               {wrap(t3), {g.kneeSwing + crouch * 1.6f, 0, 0}}});
+        Track(c, foot,
+              {{wrap(t0), {-crouch * 0.6f + 10, 0, 0}}, {wrap(t2), {-crouch * 0.6f - 10, 0, 0}}});
     };
     legs(B::UpperLeg_L, B::LowerLeg_L, B::Foot_L, 0);
     legs(B::UpperLeg_R, B::LowerLeg_R, B::Foot_R, 2 * q);
@@ -81,7 +88,9 @@ ClipPtr Locomotion(std::string name, const Gait& g, float drop = 0, float crouch
     Track(c, B::UpperArm_R, {{0, {-g.arm, 0, 6}}, {2 * q, {g.arm, 0, 6}}});
     Track(c, B::LowerArm_L, {{0, {-g.elbow, 0, 0}}});
     Track(c, B::LowerArm_R, {{0, {-g.elbow, 0, 0}}});
-    Track(c, B::Spine, {{0, {g.lean + crouch * 0.4f, g.twist, 0}}, {2 * q, {g.lean + crouch * 0.4f, -g.twist, 0}}});
+    Track(c, B::Spine,
+          {{0, {g.lean + crouch * 0.4f, g.twist, 0}},
+           {2 * q, {g.lean + crouch * 0.4f, -g.twist, 0}}});
     Track(c, B::Head, {{0, {-g.lean - crouch * 0.3f, 0, 0}}});
     c.RootKey(0, {0, -drop - g.bob, 0}).RootKey(q, {0, -drop + g.bob, 0});
     c.RootKey(2 * q, {0, -drop - g.bob, 0}).RootKey(3 * q, {0, -drop + g.bob, 0});
@@ -110,11 +119,11 @@ ClipPtr CrouchIdle() {
 
 ClipPtr Jump() {
     AnimationClip c = NewClip("Jump", 0.8f, false);
-    const KeyPose gather = {{B::UpperLeg_L, {-25, 0, 0}}, {B::UpperLeg_R, {-25, 0, 0}},
-                            {B::LowerLeg_L, {45, 0, 0}},  {B::LowerLeg_R, {45, 0, 0}},
+    const KeyPose gather = {{B::UpperLeg_L, {-25, 0, 0}},  {B::UpperLeg_R, {-25, 0, 0}},
+                            {B::LowerLeg_L, {45, 0, 0}},   {B::LowerLeg_R, {45, 0, 0}},
                             {B::UpperArm_L, {20, 0, -10}}, {B::UpperArm_R, {20, 0, 10}}};
-    const KeyPose push = {{B::UpperLeg_L, {0, 0, 0}},       {B::UpperLeg_R, {0, 0, 0}},
-                          {B::LowerLeg_L, {5, 0, 0}},       {B::LowerLeg_R, {5, 0, 0}},
+    const KeyPose push = {{B::UpperLeg_L, {0, 0, 0}},      {B::UpperLeg_R, {0, 0, 0}},
+                          {B::LowerLeg_L, {5, 0, 0}},      {B::LowerLeg_R, {5, 0, 0}},
                           {B::UpperArm_L, {-140, 0, -10}}, {B::UpperArm_R, {-140, 0, 10}}};
     const KeyPose tuck = {{B::UpperLeg_L, {-60, 0, 0}},   {B::UpperLeg_R, {-45, 0, 0}},
                           {B::LowerLeg_L, {90, 0, 0}},    {B::LowerLeg_R, {70, 0, 0}},
@@ -137,7 +146,8 @@ struct Swing {
 };
 
 ClipPtr MakeSwing(const Swing& s, const KeyPose& start) {
-    AnimationClip c = NewClip(std::string(s.kind) + "_Attack" + std::to_string(s.number), s.length, false);
+    AnimationClip c =
+        NewClip(std::string(s.kind) + "_Attack" + std::to_string(s.number), s.length, false);
     PoseAt(c, 0, start);
     PoseAt(c, s.windup, s.back);
     PoseAt(c, s.hit, s.strike);
@@ -182,24 +192,36 @@ std::vector<Swing> Swings() {
          K{{B::UpperArm_R, {-30, 0, 15}}, {B::LowerArm_R, {-100, 0, 0}}, {B::Spine, {-5, -15, 0}}},
          K{{B::UpperArm_R, {-90, 0, 5}}, {B::LowerArm_R, {0, 0, 0}}, {B::Spine, {12, 15, 0}}}},
         {"Hammer", 1, 1.2f, 0.5f, 0.72f,
-         K{{B::UpperArm_R, {-175, 0, 5}}, {B::UpperArm_L, {-170, 0, -5}}, {B::LowerArm_R, {-30, 0, 0}},
-           {B::LowerArm_L, {-30, 0, 0}}, {B::Spine, {-18, 0, 0}}},
-         K{{B::UpperArm_R, {-40, 0, 0}}, {B::UpperArm_L, {-40, 0, 0}}, {B::LowerArm_R, {-5, 0, 0}},
-           {B::LowerArm_L, {-5, 0, 0}}, {B::Spine, {30, 0, 0}}}},
+         K{{B::UpperArm_R, {-175, 0, 5}},
+           {B::UpperArm_L, {-170, 0, -5}},
+           {B::LowerArm_R, {-30, 0, 0}},
+           {B::LowerArm_L, {-30, 0, 0}},
+           {B::Spine, {-18, 0, 0}}},
+         K{{B::UpperArm_R, {-40, 0, 0}},
+           {B::UpperArm_L, {-40, 0, 0}},
+           {B::LowerArm_R, {-5, 0, 0}},
+           {B::LowerArm_L, {-5, 0, 0}},
+           {B::Spine, {30, 0, 0}}}},
         {"Hammer", 2, 1.2f, 0.45f, 0.68f,
-         K{{B::UpperArm_R, {-90, 0, 80}}, {B::UpperArm_L, {-70, 0, 20}}, {B::LowerArm_L, {-40, 0, 0}},
+         K{{B::UpperArm_R, {-90, 0, 80}},
+           {B::UpperArm_L, {-70, 0, 20}},
+           {B::LowerArm_L, {-40, 0, 0}},
            {B::Spine, {0, -55, 0}}},
-         K{{B::UpperArm_R, {-90, 0, -20}}, {B::UpperArm_L, {-90, 0, -40}}, {B::LowerArm_L, {-10, 0, 0}},
+         K{{B::UpperArm_R, {-90, 0, -20}},
+           {B::UpperArm_L, {-90, 0, -40}},
+           {B::LowerArm_L, {-10, 0, 0}},
            {B::Spine, {5, 50, 0}}}},
     };
 }
 
 // The bow is in the left hand; the right hand draws the string to the chin.
-const KeyPose kBowLow = {{B::UpperArm_L, {-20, 0, -5}}, {B::LowerArm_L, {-25, 0, 0}},
-                         {B::UpperArm_R, {0, 0, 8}}, {B::LowerArm_R, {-15, 0, 0}}};
-const KeyPose kBowDrawn = {{B::UpperArm_L, {-90, 0, -5}}, {B::LowerArm_L, {0, 0, 0}},
+const KeyPose kBowLow = {{B::UpperArm_L, {-20, 0, -5}},
+                         {B::LowerArm_L, {-25, 0, 0}},
+                         {B::UpperArm_R, {0, 0, 8}},
+                         {B::LowerArm_R, {-15, 0, 0}}};
+const KeyPose kBowDrawn = {{B::UpperArm_L, {-90, 0, -5}},  {B::LowerArm_L, {0, 0, 0}},
                            {B::UpperArm_R, {-85, 0, -35}}, {B::LowerArm_R, {0, 0, 140}},
-                           {B::Spine, {0, 50, 0}}, {B::Head, {0, -45, 0}}};
+                           {B::Spine, {0, 50, 0}},         {B::Head, {0, -45, 0}}};
 
 ClipPtr BowClip(std::string name, float length, bool loop,
                 std::initializer_list<std::pair<float, const KeyPose*>> poses) {
@@ -209,8 +231,11 @@ ClipPtr BowClip(std::string name, float length, bool loop,
 }
 
 ClipPtr BowRelease() {
-    const KeyPose open = {{B::UpperArm_R, {-80, 0, -10}}, {B::LowerArm_R, {0, 0, 60}},
-                          {B::UpperArm_L, {-90, 0, -5}}, {B::Spine, {0, 45, 0}}, {B::Head, {0, -40, 0}}};
+    const KeyPose open = {{B::UpperArm_R, {-80, 0, -10}},
+                          {B::LowerArm_R, {0, 0, 60}},
+                          {B::UpperArm_L, {-90, 0, -5}},
+                          {B::Spine, {0, 45, 0}},
+                          {B::Head, {0, -40, 0}}};
     AnimationClip c = NewClip("Bow_Release", 0.5f, false);
     PoseAt(c, 0, kBowDrawn);
     PoseAt(c, 0.1f, open);
@@ -224,8 +249,11 @@ ClipPtr BowRelease() {
 ClipPtr HitReaction() {
     AnimationClip c = NewClip("Hit", 0.5f, false);
     PoseAt(c, 0, kStand);
-    const KeyPose recoil = {{B::Spine, {-18, 8, 0}}, {B::Chest, {-10, 0, 0}}, {B::Head, {-25, -10, 0}},
-                            {B::UpperArm_L, {-20, 0, -35}}, {B::UpperArm_R, {-20, 0, 35}}};
+    const KeyPose recoil = {{B::Spine, {-18, 8, 0}},
+                            {B::Chest, {-10, 0, 0}},
+                            {B::Head, {-25, -10, 0}},
+                            {B::UpperArm_L, {-20, 0, -35}},
+                            {B::UpperArm_R, {-20, 0, 35}}};
     PoseAt(c, 0.1f, recoil);
     PoseAt(c, 0.5f, kStand);
     for (B b : {B::Spine, B::Chest, B::Head}) Track(c, b, {{0, {0, 0, 0}}, {0.5f, {0, 0, 0}}});
@@ -253,11 +281,16 @@ ClipPtr Crawl() {
 ClipPtr Death() {
     AnimationClip c = NewClip("Death", 1.2f, false);
     PoseAt(c, 0, kStand);
-    Track(c, B::Hips, {{0, {0, 0, 0}}, {0.3f, {-10, 0, 0}}, {0.55f, {-35, 0, 0}}, {0.8f, {-88, 0, 0}}});
-    Track(c, B::UpperLeg_L, {{0, {0, 0, 0}}, {0.3f, {-40, 0, 0}}, {0.55f, {-70, 0, 0}}, {0.8f, {-10, 0, -8}}});
-    Track(c, B::UpperLeg_R, {{0, {0, 0, 0}}, {0.3f, {-35, 0, 0}}, {0.55f, {-65, 0, 0}}, {0.8f, {-12, 0, 10}}});
-    Track(c, B::LowerLeg_L, {{0, {0, 0, 0}}, {0.3f, {60, 0, 0}}, {0.55f, {100, 0, 0}}, {0.8f, {20, 0, 0}}});
-    Track(c, B::LowerLeg_R, {{0, {0, 0, 0}}, {0.3f, {60, 0, 0}}, {0.55f, {95, 0, 0}}, {0.8f, {25, 0, 0}}});
+    Track(c, B::Hips,
+          {{0, {0, 0, 0}}, {0.3f, {-10, 0, 0}}, {0.55f, {-35, 0, 0}}, {0.8f, {-88, 0, 0}}});
+    Track(c, B::UpperLeg_L,
+          {{0, {0, 0, 0}}, {0.3f, {-40, 0, 0}}, {0.55f, {-70, 0, 0}}, {0.8f, {-10, 0, -8}}});
+    Track(c, B::UpperLeg_R,
+          {{0, {0, 0, 0}}, {0.3f, {-35, 0, 0}}, {0.55f, {-65, 0, 0}}, {0.8f, {-12, 0, 10}}});
+    Track(c, B::LowerLeg_L,
+          {{0, {0, 0, 0}}, {0.3f, {60, 0, 0}}, {0.55f, {100, 0, 0}}, {0.8f, {20, 0, 0}}});
+    Track(c, B::LowerLeg_R,
+          {{0, {0, 0, 0}}, {0.3f, {60, 0, 0}}, {0.55f, {95, 0, 0}}, {0.8f, {25, 0, 0}}});
     Track(c, B::UpperArm_L, {{0.3f, {-60, 0, -30}}, {0.8f, {-10, 0, -70}}});
     Track(c, B::UpperArm_R, {{0.3f, {-60, 0, 30}}, {0.8f, {-10, 0, 75}}});
     Track(c, B::Head, {{0, {0, 0, 0}}, {0.8f, {-10, 20, 0}}, {1.2f, {0, 35, 0}}});
@@ -300,7 +333,8 @@ ClipPtr Change() {
     AnimationClip c = NewClip("Change", 1.2f, false);
     PoseAt(c, 0, kStand);
     Track(c, B::UpperArm_R, {{0.25f, {0, 0, 155}}, {0.95f, {0, 0, 155}}});
-    Track(c, B::LowerArm_R, {{0.25f, {0, 0, 25}}, {0.45f, {0, 0, -20}}, {0.65f, {0, 0, 25}}, {0.85f, {0, 0, -20}}});
+    Track(c, B::LowerArm_R,
+          {{0.25f, {0, 0, 25}}, {0.45f, {0, 0, -20}}, {0.65f, {0, 0, 25}}, {0.85f, {0, 0, -20}}});
     PoseAt(c, 1.2f, kStand);
     return std::make_shared<AnimationClip>(std::move(c));
 }
@@ -312,9 +346,11 @@ Library Make() {
     add(Locomotion("Walk", {1.0f, 24, 55, 6, 18, 15, 2, 0.015f, 4}));
     add(Locomotion("Run", {0.66f, 40, 95, 12, 38, 75, 10, 0.04f, 8}));
     add(CrouchIdle());
-    add(Locomotion("CrouchWalk", {1.2f, 18, 30, 4, 10, 40, 0, 0.01f, 3}, kCrouchDrop, kCrouchThigh));
+    add(Locomotion("CrouchWalk", {1.2f, 18, 30, 4, 10, 40, 0, 0.01f, 3}, kCrouchDrop,
+                   kCrouchThigh));
     add(Jump());
-    for (const Swing& s : Swings()) add(MakeSwing(s, s.kind == std::string_view("Unarmed") ? kStand : kGuard));
+    for (const Swing& s : Swings())
+        add(MakeSwing(s, s.kind == std::string_view("Unarmed") ? kStand : kGuard));
     add(BowClip("Bow_Idle", 2.0f, true, {{0, &kBowLow}}));
     add(BowClip("Bow_Draw", 0.6f, false, {{0, &kBowLow}, {0.6f, &kBowDrawn}}));
     add(BowClip("Bow_Hold", 1.5f, true, {{0, &kBowDrawn}}));

@@ -31,7 +31,8 @@ AnimatorState Single(const std::string& clip, bool terminal = false) {
 
 AnimatorState Blend(std::string name, std::vector<std::pair<float, const char*>> points) {
     AnimatorState state{std::move(name), {}, "Speed", 1, false};
-    for (const auto& [threshold, clip] : points) state.motion.push_back({threshold, HumanoidClips::Get(clip)});
+    for (const auto& [threshold, clip] : points)
+        state.motion.push_back({threshold, HumanoidClips::Get(clip)});
     return state;
 }
 
@@ -74,7 +75,8 @@ std::shared_ptr<const AnimatorController> Make() {
         for (int swing : {1, 2}) {
             int attack = c->AddState(Single(HumanoidClips::AttackName(kind, swing)));
             const char* trigger = swing == 1 ? "Attack" : "Attack2";
-            for (int from : {locomotion, crouch}) c->AddTransition(from, attack, {Trigger(trigger), Kind(kind)}, 0.1f);
+            for (int from : {locomotion, crouch})
+                c->AddTransition(from, attack, {Trigger(trigger), Kind(kind)}, 0.1f);
             back(attack, locomotion);
         }
     }
@@ -90,7 +92,8 @@ std::shared_ptr<const AnimatorController> Make() {
     back(hit, locomotion);
     // From any state: death first, then a hit (which may interrupt itself), then a change.
     c->AddTransition(AnimatorTransition::kAnyState, death, {Trigger("Death")}, 0.15f);
-    c->AddTransition(AnimatorTransition::kAnyState, hit, {Trigger("Hit")}, 0.08f).canTransitionToSelf = true;
+    c->AddTransition(AnimatorTransition::kAnyState, hit, {Trigger("Hit")}, 0.08f)
+        .canTransitionToSelf = true;
     c->AddTransition(AnimatorTransition::kAnyState, change, {Trigger("Change")}, 0.2f);
     return c;
 }

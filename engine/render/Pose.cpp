@@ -39,7 +39,8 @@ Pose Pose::Blend(const Pose& from, const Pose& to, float weight) {
     Pose out;
     size_t n = std::min(from.rotations.size(), to.rotations.size());
     out.rotations.resize(n);
-    for (size_t i = 0; i < n; ++i) out.rotations[i] = Slerp(from.rotations[i], to.rotations[i], weight);
+    for (size_t i = 0; i < n; ++i)
+        out.rotations[i] = Slerp(from.rotations[i], to.rotations[i], weight);
     out.rootOffset = Vector3::Lerp(from.rootOffset, to.rootOffset, weight);
     return out;
 }

@@ -9,7 +9,8 @@ class GameObject;
 
 class RigBuilder {
   public:
-    static Rig& Build(GameObject& root, const RigDefinition& definition = RigDefinition::Humanoid());
+    static Rig& Build(GameObject& root,
+                      const RigDefinition& definition = RigDefinition::Humanoid());
 };
 
 }  // namespace kage

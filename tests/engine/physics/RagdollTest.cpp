@@ -46,7 +46,8 @@ class RagdollTest : public EngineTest {
 
     static std::vector<BonePose> Poses(const Rig& rig) {
         std::vector<BonePose> poses;
-        for (int i = 0; i < rig.boneCount(); ++i) poses.push_back({rig.bone(i)->position(), rig.bone(i)->rotation()});
+        for (int i = 0; i < rig.boneCount(); ++i)
+            poses.push_back({rig.bone(i)->position(), rig.bone(i)->rotation()});
         return poses;
     }
 
@@ -56,11 +57,14 @@ class RagdollTest : public EngineTest {
         for (int i = 0; i < rig.boneCount(); ++i) {
             const Transform& bone = *rig.bone(i);
             const BoneShape& s = rig.shape(i);
-            auto at = [&](Vector3 local) { return (bone.position() + bone.rotation() * (s.center + local)).y; };
+            auto at = [&](Vector3 local) {
+                return (bone.position() + bone.rotation() * (s.center + local)).y;
+            };
             if (s.kind == BoneShape::Kind::Box) {
                 for (int c = 0; c < 8; ++c) {
                     Vector3 h = s.size / 2;
-                    lowest = std::fmin(lowest, at({c & 1 ? h.x : -h.x, c & 2 ? h.y : -h.y, c & 4 ? h.z : -h.z}));
+                    lowest = std::fmin(
+                        lowest, at({c & 1 ? h.x : -h.x, c & 2 ? h.y : -h.y, c & 4 ? h.z : -h.z}));
                 }
                 continue;
             }
@@ -99,8 +103,12 @@ TEST_P(RagdollCopyTest, ACopyStartsInTheLivingPoseFallsAndRestsOnTheGround) {
     for (size_t i = 0; i < alive.size(); ++i) {
         SCOPED_TRACE(copyRig.bone(static_cast<int>(i))->gameObject().name);
         EXPECT_LT(Vector3::Distance(copied[i].position, alive[i].position), 1e-5f);
-        EXPECT_LT(Vector3::Distance(copied[i].rotation * Vector3::forward(), alive[i].rotation * Vector3::forward()), 1e-5f);
-        EXPECT_LT(Vector3::Distance(copied[i].rotation * Vector3::up(), alive[i].rotation * Vector3::up()), 1e-5f);
+        EXPECT_LT(Vector3::Distance(copied[i].rotation * Vector3::forward(),
+                                    alive[i].rotation * Vector3::forward()),
+                  1e-5f);
+        EXPECT_LT(Vector3::Distance(copied[i].rotation * Vector3::up(),
+                                    alive[i].rotation * Vector3::up()),
+                  1e-5f);
     }
     living->SetActive(false);
 
@@ -126,7 +134,8 @@ TEST_P(RagdollCopyTest, ACopyStartsInTheLivingPoseFallsAndRestsOnTheGround) {
         EXPECT_GT(later[i].position.y, -0.01f);
         int parent = layout.bones[i].parent;
         if (parent < 0) continue;
-        float apart = Vector3::Distance(later[i].position, later[static_cast<size_t>(parent)].position);
+        float apart =
+            Vector3::Distance(later[i].position, later[static_cast<size_t>(parent)].position);
         EXPECT_NEAR(apart, layout.bones[i].restOffset.magnitude(), 0.03f);
     }
 }
@@ -174,12 +183,17 @@ TEST_F(RagdollTest, BonesWithoutANamesakeKeepTheirOwnPose) {
     Rig& rig = RigBuilder::Build(copy);
     rig.bone(HumanBone::UpperArm_L)->gameObject().name = "Arm_L";  // its subtree has no match now
     Ragdoll::PoseLike(living->transform(), copy.transform());
-    for (HumanBone matched : {HumanBone::Hips, HumanBone::Head, HumanBone::Hand_R, HumanBone::Foot_L}) {
-        EXPECT_LT(Vector3::Distance(rig.bone(matched)->position(), livingRig->bone(matched)->position()), 1e-5f);
+    for (HumanBone matched :
+         {HumanBone::Hips, HumanBone::Head, HumanBone::Hand_R, HumanBone::Foot_L}) {
+        EXPECT_LT(
+            Vector3::Distance(rig.bone(matched)->position(), livingRig->bone(matched)->position()),
+            1e-5f);
     }
     EXPECT_EQ(rig.bone(HumanBone::UpperArm_L)->localRotation, Quaternion::identity());
     EXPECT_EQ(rig.bone(HumanBone::LowerArm_L)->localRotation, Quaternion::identity());
-    EXPECT_GT(Vector3::Distance(rig.bone(HumanBone::Hand_L)->position(), livingRig->bone(HumanBone::Hand_L)->position()), 0.1f);
+    EXPECT_GT(Vector3::Distance(rig.bone(HumanBone::Hand_L)->position(),
+                                livingRig->bone(HumanBone::Hand_L)->position()),
+              0.1f);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST_F(RigidbodyTest, BodiesFallUnderGravityAndComeToRestOnTheGround) {
         EXPECT_LT(body.velocity().magnitude(), 0.01f);
         EXPECT_TRUE(body.IsSleeping());
         auto journal = TakeJournal();
-        EXPECT_NE(std::find(journal.begin(), journal.end(), "body:CollisionEnter:ground"), journal.end());
+        EXPECT_NE(std::find(journal.begin(), journal.end(), "body:CollisionEnter:ground"),
+                  journal.end());
     }
 }
 

@@ -49,9 +49,10 @@ struct SampleCase {
 
 TEST(AnimationClipTest, SamplesInterpolateBetweenKeysAndWrapOrHold) {
     const SampleCase cases[] = {
-        {true, 0, 0, 0},      {true, 0.5f, 45, 0.5f}, {true, 1, 90, 1},     {true, 1.5f, 45, 0.5f},
-        {true, 2.5f, 45, 0.5f}, {true, -0.5f, 45, 0.5f}, {false, 0.5f, 45, 0.5f}, {false, 1.5f, 90, 1},
-        {false, 5, 90, 1},    {false, -1, 0, 0},
+        {true, 0, 0, 0},         {true, 0.5f, 45, 0.5f}, {true, 1, 90, 1},
+        {true, 1.5f, 45, 0.5f},  {true, 2.5f, 45, 0.5f}, {true, -0.5f, 45, 0.5f},
+        {false, 0.5f, 45, 0.5f}, {false, 1.5f, 90, 1},   {false, 5, 90, 1},
+        {false, -1, 0, 0},
     };
     for (const SampleCase& c : cases) {
         SCOPED_TRACE(std::string(c.loop ? "loop" : "one-shot") + " at " + std::to_string(c.time));
@@ -69,9 +70,11 @@ TEST(AnimationClipTest, BlendTakesTheShorterArc) {
     Pose to = Pose::Rest(1);
     from.rotations[0] = Quaternion::Euler(0, 170, 0);
     to.rotations[0] = Quaternion::Euler(0, -170, 0);
-    EXPECT_LT(AngleBetween(Pose::Blend(from, to, 0.5f).rotations[0], Quaternion::Euler(0, 180, 0)), 0.05f);
+    EXPECT_LT(AngleBetween(Pose::Blend(from, to, 0.5f).rotations[0], Quaternion::Euler(0, 180, 0)),
+              0.05f);
     to.rotations[0] = Quaternion::Euler(0, 10, 0);
-    EXPECT_LT(AngleBetween(Pose::Blend(from, to, 0.25f).rotations[0], Quaternion::Euler(0, 130, 0)), 0.05f);
+    EXPECT_LT(AngleBetween(Pose::Blend(from, to, 0.25f).rotations[0], Quaternion::Euler(0, 130, 0)),
+              0.05f);
 }
 
 TEST(AnimationClipTest, EveryHumanoidClipMovesTheRigAndLoopsCloseSeamlessly) {
@@ -81,14 +84,16 @@ TEST(AnimationClipTest, EveryHumanoidClipMovesTheRigAndLoopsCloseSeamlessly) {
         for (float share : {0.0f, 0.25f, 0.5f, 0.75f}) {
             Pose pose;
             clip->Sample(share * clip->length(), pose);
-            for (const Quaternion& q : pose.rotations) moved = std::fmax(moved, AngleBetween(q, Quaternion::identity()));
+            for (const Quaternion& q : pose.rotations)
+                moved = std::fmax(moved, AngleBetween(q, Quaternion::identity()));
         }
         EXPECT_GT(moved, 5.0f);
         if (!clip->loop()) continue;
         Pose start, end;
         clip->Sample(0, start);
         clip->Sample(clip->length() - 1e-4f, end);
-        for (size_t i = 0; i < start.rotations.size(); ++i) EXPECT_LT(AngleBetween(start.rotations[i], end.rotations[i]), 0.5f);
+        for (size_t i = 0; i < start.rotations.size(); ++i)
+            EXPECT_LT(AngleBetween(start.rotations[i], end.rotations[i]), 0.5f);
     }
 }
 
@@ -152,7 +157,8 @@ class AnimatorTest : public EngineTest {
 TEST_F(AnimatorTest, CrossFadeWeightsRiseOverTheTransition) {
     animator->Advance(0.1f);
     animator->SetTrigger("Go");
-    const std::pair<float, float> steps[] = {{0.125f, 0.25f}, {0.125f, 0.5f}, {0.125f, 0.75f}, {0.25f, 1}};
+    const std::pair<float, float> steps[] = {
+        {0.125f, 0.25f}, {0.125f, 0.5f}, {0.125f, 0.75f}, {0.25f, 1}};
     for (auto [seconds, weight] : steps) {
         animator->Advance(seconds);
         SCOPED_TRACE(weight);
@@ -202,7 +208,8 @@ class HumanoidAnimatorTest : public EngineTest {
         animator = &o.AddComponent<Animator>();
         animator->controller = HumanoidController::Shared();
         animator->onAnimationEvent.Add([this](const AnimationEvent& e) {
-            events.push_back(e.name + "@" + std::to_string(static_cast<int>(Time::time * 60 + 0.5)));
+            events.push_back(e.name + "@" +
+                             std::to_string(static_cast<int>(Time::time * 60 + 0.5)));
         });
         Frames(1);
     }
@@ -253,14 +260,18 @@ TEST_F(HumanoidAnimatorTest, ParametersLeadToTheirStates) {
         {"jump and land", [](Animator& a) { a.SetTrigger("Jump"); }, 0.3f, "Jump"},
         {"change", [](Animator& a) { a.SetTrigger("Change"); }, 0.3f, "Change"},
         {"hit, then back", [](Animator& a) { a.SetTrigger("Hit"); }, 1.0f, "Locomotion"},
-        {"bow drawn and held", [](Animator& a) {
+        {"bow drawn and held",
+         [](Animator& a) {
              a.SetBool("IsBowEquiped", true);
              a.SetBool("BowDraw", true);
-         }, 1.0f, "Bow_Hold"},
-        {"death outlasts a swim", [](Animator& a) {
+         },
+         1.0f, "Bow_Hold"},
+        {"death outlasts a swim",
+         [](Animator& a) {
              a.SetTrigger("Death");
              a.SetBool("Swim", true);
-         }, 0.5f, "Death"},
+         },
+         0.5f, "Death"},
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.name);
