@@ -3,6 +3,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace kage {
+namespace {
+
+void Drive(Rigidbody& body, PhysicsWorld::Motion motion, Vector3 amount) {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Drive(body, motion, amount);
+}
+
+}  // namespace
 
 Rigidbody::~Rigidbody() {
     // Engine paths disable a component before deleting it; this only keeps the world from
@@ -16,8 +23,7 @@ Vector3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vector3 value) {
-    if (PhysicsWorld* world = PhysicsWorld::Current())
-        world->Drive(*this, PhysicsWorld::Motion::Velocity, value);
+    Drive(*this, PhysicsWorld::Motion::Velocity, value);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
@@ -26,14 +32,13 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 value) {
-    if (PhysicsWorld* world = PhysicsWorld::Current())
-        world->Drive(*this, PhysicsWorld::Motion::Spin, value);
+    Drive(*this, PhysicsWorld::Motion::Spin, value);
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     auto motion =
         mode == ForceMode::Impulse ? PhysicsWorld::Motion::Impulse : PhysicsWorld::Motion::Force;
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Drive(*this, motion, force);
+    Drive(*this, motion, force);
 }
 
 bool Rigidbody::IsSleeping() const {
