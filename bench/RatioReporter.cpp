@@ -4,15 +4,17 @@
 
 #include <cstdio>
 #include <map>
+#include <thread>
 
 namespace kage::bench {
 namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.iterations > 0 && (run.run_type == Run::RT_Iteration || median)) {
                 perIteration_[run.benchmark_name()] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             }
@@ -22,7 +24,7 @@ public:
 
     [[nodiscard]] const std::map<std::string, double>& Times() const { return perIteration_; }
 
-private:
+  private:
     std::map<std::string, double> perIteration_;
 };
 
@@ -34,15 +36,17 @@ int RunWithRatios(int argc, char** argv, const std::vector<Comparison>& comparis
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     int missing = 0;
+    std::printf("cores %u\n", std::thread::hardware_concurrency());
     for (const Comparison& c : comparisons) {
         auto ours = reporter.Times().find(c.ours);
         auto ref = reporter.Times().find(c.reference);
-        if (ours == reporter.Times().end() || ref == reporter.Times().end() || ref->second <= 0) {
+        double reference = ref != reporter.Times().end() ? ref->second : c.budgetSeconds;
+        if (ours == reporter.Times().end() || reference <= 0) {
             std::printf("ratio %s missing\n", c.name.c_str());
             ++missing;
             continue;
         }
-        std::printf("ratio %s %.4g\n", c.name.c_str(), ours->second / ref->second);
+        std::printf("ratio %s %.4g\n", c.name.c_str(), ours->second / reference);
     }
     return missing == 0 ? 0 : 1;
 }

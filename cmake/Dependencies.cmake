@@ -23,7 +23,7 @@ endif()
 
 add_library(kage_bullet INTERFACE)
 target_include_directories(kage_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
-target_link_libraries(kage_bullet INTERFACE BulletCollision LinearMath)
+target_link_libraries(kage_bullet INTERFACE BulletDynamics BulletCollision LinearMath)
 
 # Recast/Detour ship no CMake package on Debian.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

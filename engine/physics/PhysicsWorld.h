@@ -6,7 +6,13 @@
 // Each collider is one collision object whose group is its layer's bit and whose mask is that
 // layer's row of the collision matrix. Placements are compared with the object's Transform
 // before every step and query; only changed ones are written to the back-end.
+//
+// A collider whose object has a Rigidbody is a rigid body of the same world instead: the
+// solver moves it, and after each step its pose is written back to its Transform (parents
+// before children). Moving such a Transform from game code places the body there. Joints
+// become constraints once both of their bodies are in the world.
 #include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <array>
 #include <cstdint>
@@ -24,6 +30,8 @@
 namespace kage {
 
 class Collider;
+class ConeTwistJoint;
+class Rigidbody;
 
 class PhysicsWorld {
   public:
@@ -42,7 +50,24 @@ class PhysicsWorld {
     // Takes the collider out without events (for a collider being deleted).
     void Forget(const Collider& collider);
 
-    // One physics step: placements, contact detection, then the step's exit and enter events.
+    // A Rigidbody that became active and enabled, or stopped being so: the first collider of
+    // its object turns into a rigid body, or back into a plain collider.
+    void Attach(Rigidbody& rigidbody);
+    void Detach(Rigidbody& rigidbody);
+    [[nodiscard]] Vector3 VelocityOf(const Rigidbody& rigidbody, bool angular) const;
+    // Sets the velocity or spin, or adds a force for the next step or an impulse at once;
+    // wakes the body.
+    enum class Motion { Velocity, Spin, Force, Impulse };
+    void Drive(Rigidbody& rigidbody, Motion motion, Vector3 amount);
+    [[nodiscard]] bool Sleeping(const Rigidbody& rigidbody) const;
+    void SetSleeping(Rigidbody& rigidbody, bool sleep);
+
+    // A joint that became active and enabled: its frames are taken from the Transforms now.
+    void AddJoint(ConeTwistJoint& joint);
+    void RemoveJoint(const ConeTwistJoint& joint);
+
+    // One physics step: placements, contact detection (and the solver's step when rigid
+    // bodies exist), then the step's exit and enter events.
     void Step();
 
     [[nodiscard]] std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask,
@@ -59,6 +84,8 @@ class PhysicsWorld {
     [[nodiscard]] bool LayersCollide(int layer1, int layer2) const;
 
     struct Body;
+    struct Link;
+    struct Dynamics;
 
   private:
     using PairKey = std::pair<uint64_t, uint64_t>;  // serials, lower first
@@ -67,6 +94,13 @@ class PhysicsWorld {
     void SyncAll();
     void Sync(Body& body);
     void Insert(Body& body);
+    void Rebuild(Body& body, Rigidbody* rigidbody);
+    void SyncRigid(Body& body);
+    void Connect(Link& link);
+    void Disconnect(const Body& body);
+    void WriteBack();
+    [[nodiscard]] Body* RigidBodyOf(const Rigidbody& rigidbody) const;
+    [[nodiscard]] btRigidBody* SolverBodyOf(const Rigidbody& rigidbody) const;
     std::vector<Contact> Detach(const Collider& collider);
     [[nodiscard]] std::map<PairKey, Contact> DetectTouching();
     [[nodiscard]] float Reach(const btVector3& origin) const;
@@ -80,10 +114,13 @@ class PhysicsWorld {
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
     PairFilter pairFilter_;
     std::vector<std::unique_ptr<Body>> bodies_;  // walked by every sync: kept dense
     std::unordered_map<const Collider*, Body*> bodyOf_;
-    btCollisionWorld world_{&dispatcher_, &broadphase_, &configuration_};
+    std::unordered_map<const Rigidbody*, Body*> rigidOf_;
+    std::vector<std::unique_ptr<Link>> links_;  // joints, in the order they were added
+    std::unique_ptr<Dynamics> world_;
     std::array<uint32_t, LayerMask::kLayerCount> layerRows_;
     std::map<PairKey, Contact> touching_;
     uint64_t nextSerial_ = 1;
