@@ -145,6 +145,20 @@ TEST_F(SettingsTest, TheQualityNoticeGoesAfterOneAndAHalfSecondsOfRealTime) {
     EXPECT_FALSE(NoticeShown());
 }
 
+// Each press starts its own 1.5 s, so a second press does not keep the notice up longer.
+TEST_F(SettingsTest, DISABLED_TwoQuickPressesHideTheNoticeOneAndAHalfSecondsAfterTheFirst) {
+    Open();
+    Popup().OnClick_SetQuality(3);
+    Seconds(1);
+    Popup().OnClick_SetQuality(5);
+    Seconds(0.4f);
+    EXPECT_TRUE(NoticeShown());
+    Seconds(0.2f);
+    EXPECT_FALSE(NoticeShown());
+    Seconds(1);
+    EXPECT_FALSE(NoticeShown());
+}
+
 TEST_F(SettingsTest, MainMenuInitializationAppliesEverythingWithOneClickAndNoNotice) {
     PlayerPrefsManager::SetSound(0);
     PlayerPrefsManager::SetQuality(3);
