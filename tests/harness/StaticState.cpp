@@ -64,6 +64,7 @@ void StaticState::RestoreEngine() {
     AudioListener::pause = false;
     Random::InitState(Random::kDefaultSeed);
     Debug::ClearRecent();
+    Debug::SetConsoleEnabled(true);  // a headless host test quiets it
     SoundLog::Clear();
     platform::SetLogSink({});
 }
