@@ -15,6 +15,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR)
 
+# The sanitizer builds check for leaks at exit; the system libraries' own are listed in
+# scripts/lsan.supp.
+LSAN_OPTIONS ?= suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+export LSAN_OPTIONS
+
 run: build
 	@SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy} $(BUILD_DIR)/app/kage/kage $(if $(DATA_DIR),--data-dir $(DATA_DIR)) $(RUN_ARGS)
 

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <thread>
@@ -9,8 +11,17 @@
 namespace kage::bench {
 namespace {
 
+// Colour codes only on a terminal: a file or a pipe gets plain text.
+benchmark::ConsoleReporter::OutputOptions Options() {
+    const bool terminal = isatty(fileno(stdout)) != 0;
+    return terminal ? benchmark::ConsoleReporter::OO_ColorTabular
+                    : benchmark::ConsoleReporter::OO_Tabular;
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    RatioReporter() : ConsoleReporter(Options()) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";

@@ -26,6 +26,11 @@ void MainThreadQueue::Drain() {
     for (auto& work : batch) work();
 }
 
+void MainThreadQueue::Clear() {
+    std::lock_guard lock(Mutex());
+    Pending().clear();
+}
+
 bool MainThreadQueue::Empty() {
     std::lock_guard lock(Mutex());
     return Pending().empty();

@@ -12,6 +12,8 @@ public:
     static void Post(std::function<void()> work);
     // Runs everything posted so far; called by the runtime once per frame.
     static void Drain();
+    // Drops what was posted and has not run (tests: work of one case must not run in the next).
+    static void Clear();
     [[nodiscard]] static bool Empty();
 };
 

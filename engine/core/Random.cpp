@@ -5,7 +5,7 @@
 namespace kage {
 namespace {
 std::mt19937_64& Engine() {
-    static std::mt19937_64 engine(0x6b616765);
+    static std::mt19937_64 engine(Random::kDefaultSeed);
     return engine;
 }
 }  // namespace

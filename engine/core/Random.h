@@ -7,6 +7,8 @@ namespace kage {
 
 class Random {
 public:
+    // The stream's seed until InitState is called.
+    static constexpr uint64_t kDefaultSeed = 0x6b616765;
     static void InitState(uint64_t seed);
     // An integer in [minInclusive, maxExclusive); min itself when the range is empty.
     [[nodiscard]] static int Range(int minInclusive, int maxExclusive);

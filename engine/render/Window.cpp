@@ -28,7 +28,6 @@ struct WindowState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    bool videoStarted = false;
     Ref<InputField> focused;
 };
 
@@ -155,7 +154,6 @@ bool Window::Open(const char* title) {
         Debug::LogError(std::string("The window cannot be opened: ") + SDL_GetError());
         return false;
     }
-    s.videoStarted = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 Canvas::kReferenceWidth, Canvas::kReferenceHeight,
@@ -206,7 +204,9 @@ void Window::Close() {
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) SDL_DestroyWindow(s.window);
-    if (s.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up until the process ends: quitting it closes the display,
+    // which unloads the GL driver, and the memory the driver's globals held would then look
+    // leaked to the leak check at exit.
     s = WindowState{};
 }
 

@@ -154,4 +154,6 @@ void SceneManager::Reset() {
     sceneLoaded.RemoveAll();
 }
 
+void SceneManager::ClearRegistry() { State().registry.clear(); }
+
 }  // namespace kage

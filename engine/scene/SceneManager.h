@@ -60,7 +60,10 @@ public:
 
     // Advances loads and activates a ready scene; the runtime calls it at the end of a frame.
     static void EndOfFrame();
+    // Unloads every scene and drops loads and listeners; the registered builders stay.
     static void Reset();
+    // Forgets every registered builder, so that tests start from an empty registry.
+    static void ClearRegistry();
 
 private:
     static void Activate(SceneLoadOperation& op);

@@ -17,6 +17,8 @@ void Templates::Register(std::string name, TemplateBuilder builder) { Registry()
 
 bool Templates::Has(std::string_view name) { return Registry().count(name) > 0; }
 
+void Templates::Clear() { Registry().clear(); }
+
 GameObject* Templates::Instantiate(std::string_view name, Vector3 position, Quaternion rotation, Transform* parent) {
     auto it = Registry().find(name);
     if (it == Registry().end()) {

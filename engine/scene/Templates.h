@@ -17,6 +17,8 @@ class Templates {
 public:
     static void Register(std::string name, TemplateBuilder builder);
     [[nodiscard]] static bool Has(std::string_view name);
+    // Forgets every template (tests).
+    static void Clear();
     // Makes the template's object at a world position and rotation, under `parent` if given,
     // else as a root of the active scene. An unknown name logs an error and gives nullptr.
     static GameObject* Instantiate(std::string_view name, Vector3 position, Quaternion rotation,

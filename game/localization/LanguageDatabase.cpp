@@ -1,6 +1,7 @@
 #include "game/localization/LanguageDatabase.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -24,12 +25,21 @@ std::shared_ptr<LanguageDatabase> LoadFromResources() {
     return std::make_shared<LanguageDatabase>(std::move(loaded.value().database));
 }
 
+// Set once the asset was read, even when it gave nothing.
+std::optional<std::shared_ptr<LanguageDatabase>>& SharedSlot() {
+    static std::optional<std::shared_ptr<LanguageDatabase>> shared;
+    return shared;
+}
+
 }  // namespace
 
 std::shared_ptr<LanguageDatabase> LanguageDatabase::Shared() {
-    static const std::shared_ptr<LanguageDatabase> shared = LoadFromResources();
-    return shared;
+    auto& shared = SharedSlot();
+    if (!shared) shared = LoadFromResources();
+    return *shared;
 }
+
+void LanguageDatabase::Unload() { SharedSlot().reset(); }
 
 void LanguageDatabase::Add(LanguageData d) {
     for (size_t i = data.size(); i-- > 0;) {

@@ -56,6 +56,8 @@ class LanguageDatabase {
     // The shipped asset, loaded once per run and shared by every lookup. A missing or damaged
     // asset gives one error line and nullptr, then nullptr again without another line.
     [[nodiscard]] static std::shared_ptr<LanguageDatabase> Shared();
+    // Forgets the shared database so that the next Shared reads the asset again (tests).
+    static void Unload();
 
     // ---- list operations (authoring tool) ----
 

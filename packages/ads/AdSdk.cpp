@@ -197,6 +197,11 @@ const AdSdkSettings& AdSdk::settings() {
     return State().settings;
 }
 
+void AdSdk::Reset() {
+    State() = SdkState{};
+    onInitialized.RemoveAll();
+}
+
 void AdSdk::SetAccountKey(std::string key) {
     State().sdkKey = std::move(key);
 }

@@ -77,6 +77,8 @@ class AdSdk {
     // Initialization, fill and state of each format, debugger openings; no identifiers.
     [[nodiscard]] static nlohmann::ordered_json StateJson();
     [[nodiscard]] static int debuggerOpenings();
+    // The SDK as at start: not configured, nothing loaded, no listeners (tests).
+    static void Reset();
 };
 
 }  // namespace kage

@@ -73,6 +73,8 @@ void AnalyticsService::CheckAndFixDependenciesAsync(
                 std::make_shared<std::function<void(DependencyStatus)>>(std::move(callback)));
 }
 
+void AnalyticsService::Reset() { State() = ServiceState{}; }
+
 bool AnalyticsService::IsReady() {
     return State().ready;
 }

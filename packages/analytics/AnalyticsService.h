@@ -27,6 +27,9 @@ class AnalyticsService {
     // The last `count` sent events, oldest first (at most kMemoryEvents are kept).
     [[nodiscard]] static std::vector<AnalyticsEvent> Recent(size_t count);
     static constexpr size_t kMemoryEvents = 1000;
+
+    // The service as at start: default settings, not ready, no events (tests).
+    static void Reset();
 };
 
 }  // namespace kage

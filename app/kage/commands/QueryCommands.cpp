@@ -5,7 +5,6 @@
 #include "app/kage/DriverContext.h"
 #include "app/kage/ValueFormat.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -87,10 +86,6 @@ Answer Tree(DriverContext& context, const CommandArgs& args) {
     return Answer::Ok(ValueFormat::Json(roots));
 }
 
-Answer TimeScale(DriverContext& /*context*/, const CommandArgs& /*args*/) {
-    return Answer::Ok(ValueFormat::Number(Time::timeScale));
-}
-
 }  // namespace
 
 void AddQueryCommands(CommandTable& table) {
@@ -101,7 +96,6 @@ void AddQueryCommands(CommandTable& table) {
     table.Add(CommandUsage("sprite OBJ"), Sprite);
     table.Add(CommandUsage("scene"), SceneName);
     table.Add(CommandUsage("tree [OBJ]"), Tree);
-    table.Add(CommandUsage("timescale"), TimeScale);
 }
 
 }  // namespace kage

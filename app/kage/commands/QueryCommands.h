@@ -1,6 +1,6 @@
 #pragma once
-// Driver commands text, active, interactable, fill, sprite, scene, tree, timescale: reading what
-// the player sees.
+// Driver commands text, active, interactable, fill, sprite, scene, tree: reading what the
+// player sees.
 namespace kage {
 
 class CommandTable;

@@ -8,6 +8,7 @@
 #include "app/kage/ObjectResolver.h"
 #include "app/kage/ValueFormat.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 
 namespace kage {
@@ -19,6 +20,8 @@ constexpr long long kMaxFrames =
     static_cast<long long>(kMaxSeconds) * DriverContext::kFramesPerSecond;
 constexpr double kObjectTimeout = 20;
 constexpr double kSceneTimeout = 30;
+// From a frozen game to a hundred times its speed.
+constexpr double kMaxTimeScale = 100;
 
 double Timeout(const CommandArgs& args, size_t index, double fallback) {
     return args.has(index) ? args.Number(index, 0, kMaxSeconds) : fallback;
@@ -72,6 +75,14 @@ Answer WaitScene(DriverContext& context, const CommandArgs& args) {
                          " (active scene: " + SceneManager::GetActiveScene().name() + ")");
 }
 
+// Without VALUE it reads the scale; with one it sets it, as the game's own pause does, and runs
+// no frame.
+Answer TimeScale(DriverContext& /*context*/, const CommandArgs& args) {
+    if (!args.has(0)) return Answer::Ok(ValueFormat::Number(Time::timeScale));
+    Time::timeScale = static_cast<float>(args.Number(0, 0, kMaxTimeScale));
+    return Answer::Ok();
+}
+
 }  // namespace
 
 void AddTimeCommands(CommandTable& table) {
@@ -79,6 +90,7 @@ void AddTimeCommands(CommandTable& table) {
     table.Add(CommandUsage("frames N"), Frames);
     table.Add(CommandUsage("waitfor OBJ [SECONDS]"), WaitFor);
     table.Add(CommandUsage("waitscene NAME [SECONDS]"), WaitScene);
+    table.Add(CommandUsage("timescale [VALUE]"), TimeScale);
 }
 
 }  // namespace kage

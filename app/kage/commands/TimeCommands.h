@@ -1,5 +1,6 @@
 #pragma once
-// Driver commands wait, frames, waitfor, waitscene: running frames.
+// Driver commands wait, frames, waitfor, waitscene: running frames; timescale: reading and
+// setting the game-time scale.
 namespace kage {
 
 class CommandTable;

@@ -153,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "error: VALUE must be from -2147483648 to 2147483647"},
         LineCase{"pref set int a 1 2", "error: pref set int takes one number as VALUE"},
         LineCase{"net wifi", "error: net needs lan, carrier or offline, not \"wifi\""},
+        LineCase{"timescale -1", "error: VALUE must be from 0 to 100"},
+        LineCase{"timescale fast", "error: VALUE must be a number, not \"fast\""},
         LineCase{"text \"label", "error: unterminated quoted string \"label"},
         LineCase{"text nobody", "error: no object nobody"},
         LineCase{"text OnClick_Buy", "error: OnClick_Buy has no text"},
@@ -206,6 +208,21 @@ TEST_F(DriverTest, WidgetsTakeTheirValues) {
     EXPECT_EQ(Answer("type nameField \"  \\u5fcd \""), "ok");
     EXPECT_EQ(State().endedEdit, "  忍 ");
     EXPECT_EQ(Answer("text nameField"), "ok \"  忍 \"");
+}
+
+TEST_F(DriverTest, TimescaleSetsTheGameSpeedWithoutRunningAFrame) {
+    const auto frame = Time::frameCount;
+    EXPECT_EQ(Answer("timescale 0.5"), "ok");
+    EXPECT_EQ(Time::frameCount, frame);
+    EXPECT_EQ(Answer("timescale"), "ok 0.5");
+    const double game = Time::time;
+    const double real = Time::realtimeSinceStartup;
+    EXPECT_EQ(Answer("wait 1"), "ok");
+    EXPECT_NEAR(Time::time - game, 0.5, 1e-4);
+    EXPECT_NEAR(Time::realtimeSinceStartup - real, 1.0, 1e-4);
+    EXPECT_EQ(Answer("timescale 0"), "ok");
+    EXPECT_EQ(Answer("wait 1"), "ok");
+    EXPECT_NEAR(Time::time - game, 0.5, 1e-4) << "a frozen game gains no game time";
 }
 
 TEST_F(DriverTest, WaitsRunFramesOfASixtiethOfASecond) {

@@ -91,6 +91,26 @@ TEST_F(LoadingScreenTest, ASceneNotReadyInTimeKeepsTheFullBarAndLastLineUntilItI
     EXPECT_TRUE(InMenus());
 }
 
+TEST_F(LoadingScreenTest, AFrozenGameHoldsTheBarTheLineAndTheSceneUntilItRunsAgain) {
+    MakeOwner(LoadingScreen::kCommonMessages);
+    Load(kMenus);
+    Seconds(3);
+    ASSERT_EQ(panel.message->text, "Loading Assets...");
+    const float fill = panel.bar->fillAmount();
+    Time::timeScale = 0;
+    Seconds(20);
+    EXPECT_EQ(panel.message->text, "Loading Assets...");
+    EXPECT_FLOAT_EQ(panel.bar->fillAmount(), fill);
+    ASSERT_FALSE(InMenus()) << "the scene is loaded, but its ten seconds have not passed";
+
+    Time::timeScale = 1;
+    Seconds(7.3f);
+    EXPECT_EQ(panel.message->text, "Welcome!");
+    EXPECT_FALSE(InMenus());
+    Seconds(0.4f);
+    EXPECT_TRUE(InMenus());
+}
+
 TEST_F(LoadingScreenTest, NoLineIsSkippedWhenTheBarFillsFasterThanTheFrames) {
     RegisterMenus(1);
     MakeOwner(LoadingScreen::kBootMessages);

@@ -10,6 +10,7 @@
 #include "game/boot/NoInternetPopup.h"
 #include "game/boot/Splash.h"
 #include "tests/game/boot/BootFixture.h"
+#include "tests/harness/ScopedListener.h"
 
 namespace kage {
 namespace {
@@ -163,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Starts, SplashLaterStart,
 
 TEST_F(SplashTest, OnlineItTestsAfterHalfASecondThenLoadsTheMenuThroughTheBootLines) {
     std::vector<bool> statusEvents;
-    AdsManager::OnInternetStatusChanged.Add([&](bool online) { statusEvents.push_back(online); });
+    testing::ScopedListener listener(AdsManager::OnInternetStatusChanged,
+                                     [&](bool online) { statusEvents.push_back(online); });
     Boot();
     Frames(1);
     EXPECT_EQ(panel.message->text, "Establishing Connection");

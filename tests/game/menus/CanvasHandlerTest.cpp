@@ -272,6 +272,35 @@ TEST_F(CanvasHandlerTest, TheAppOpenAdIsOfferedOncePerRunHoweverOftenTheMenuLoad
     EXPECT_EQ(CountLines("Hide Banner..."), 3) << "the banner is hidden at every load";
 }
 
+TEST_F(CanvasHandlerTest, TheAppOpenChanceIsSpentEvenWhenNoAdIsReady) {
+    AdSdk::SetReady(AdFormat::AppOpen, false);
+    StartAds();
+    int shown = 0;
+    AdSdk::Callbacks(AdFormat::AppOpen).onShown.Add([&](const AdInfo&) { ++shown; });
+    LoadMenus();
+    EXPECT_TRUE(DataConstants::isAppOpenShown);
+
+    AdSdk::SetReady(AdFormat::AppOpen, true);
+    ASSERT_TRUE(AdSdk::IsReady(AdFormat::AppOpen, AdsManager::Instance->appOpenAdUnitId));
+    LoadMenus();
+    EXPECT_EQ(shown, 0) << "the run's one chance came while nothing was ready";
+}
+
+TEST_F(CanvasHandlerTest, AControllerShownAgainWhileOfflineSkipsItsFirstCheck) {
+    StartAds();
+    network->Set(platform::NetworkReachability::NotReachable);
+    LoadMenus();
+    ASSERT_TRUE(Canvas().errorOnInternet);
+    network->Set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+
+    Canvas().gameObject().SetActive(false);
+    Canvas().gameObject().SetActive(true);
+    EXPECT_TRUE(Shown(Canvas().noInternetAvailablePopup)) << "only Retry takes the popup down";
+    EXPECT_TRUE(Canvas().errorOnInternet);
+    EXPECT_FALSE(Debug::Contains("Splash: Internet connection established"));
+    EXPECT_EQ(CountLines("Splash: Internet connection lost"), 1);
+}
+
 TEST_F(CanvasHandlerTest, ALostConnectionShowsThePopupUntilARetryFindsOne) {
     StartAds();
     network->Set(platform::NetworkReachability::NotReachable);

@@ -104,6 +104,21 @@ TEST_F(TextTyperTest, StartingWithADelayAgainRestartsFromEmpty) {
     EXPECT_EQ(Cues(), 5) << "three letters of the first text, two of the second";
 }
 
+TEST_F(TextTyperTest, StartingWithoutADelayLeavesARunningTypingGoing) {
+    typer->letterPause = 0.1f;
+    typer->StartTexting("abcdef", 0);
+    Seconds(0.27f);
+    ASSERT_EQ(label->text, "abc");
+    typer->StartTexting("xy");
+    EXPECT_EQ(label->text, "");
+    // The first typing goes on appending its letters; the second starts half a second later.
+    Seconds(0.1f);
+    EXPECT_EQ(label->text, "d");
+    Seconds(1);
+    EXPECT_EQ(label->text, "defxy");
+    EXPECT_EQ(Cues(), 8) << "all six letters of the first text, two of the second";
+}
+
 TEST_F(TextTyperTest, StopKeepsWhatIsShown) {
     typer->StartTexting("shadow", 0);
     Seconds(0.3f);

@@ -96,6 +96,53 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Rewarded ad failed to load with error code: "}),
     [](const auto& info) { return std::string(AdFormatName(info.param.format)); });
 
+// ---- other reload rules ----
+
+struct ReloadCase {
+    AdFormat format;
+    bool display;        // a show that fails, instead of a load
+    const char* logged;  // the line the failure writes, "" for none
+    const char* atOnce;  // the format's state right after the failure, before any frame
+    const char* later;   // and 100 s later
+};
+
+class AdsReloadTest : public AdsTest, public ::testing::WithParamInterface<ReloadCase> {
+  protected:
+    [[nodiscard]] static std::string StateOf(AdFormat format) {
+        return AdSdk::StateJson()["formats"][std::string(AdFormatName(format))]["state"];
+    }
+};
+
+TEST_P(AdsReloadTest, AFailureReloadsAtOnceOrNeverAsItsFormatSays) {
+    AdsManager& ads = StartAds();
+    const ReloadCase& c = GetParam();
+    ASSERT_EQ(StateOf(c.format), "ready");
+    if (c.display) {
+        AdSdk::FailNextDisplay(c.format);
+        ads.ShowInterstitialAdIfReady();
+    } else {
+        AdSdk::SetReady(c.format, false);  // the loaded ad is withdrawn: a failed load
+    }
+    if (*c.logged != '\0') {
+        EXPECT_EQ(CountLines(c.logged), 1);
+    }
+    EXPECT_EQ(StateOf(c.format), c.atOnce);
+    Seconds(100);
+    EXPECT_EQ(StateOf(c.format), c.later);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, AdsReloadTest,
+    ::testing::Values(
+        // Without fill every new load fails too, and is asked for again at once.
+        ReloadCase{AdFormat::AppOpen, false, "", "loading", "loading"},
+        ReloadCase{AdFormat::Banner, false, "Banner ad failed to load", "loading", "loading"},
+        ReloadCase{AdFormat::MRec, false, "MRec ad failed to load", "idle", "idle"},
+        ReloadCase{AdFormat::Interstitial, true,
+                   "Interstitial failed to display with error code: RenderFailed", "loading",
+                   "ready"}),
+    [](const auto& info) { return std::string(AdFormatName(info.param.format)); });
+
 // ---- set-up ----
 
 TEST_F(AdsTest, InitializingTwiceSubscribesEachHandlerOnceAndDestroyingUnsubscribesThem) {

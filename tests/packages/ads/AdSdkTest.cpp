@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "packages/ads/AdSdk.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/harness/ScopedListener.h"
 
 namespace kage {
 namespace {
@@ -65,7 +66,8 @@ class AdSdkTest : public EngineTest {
 
 TEST_F(AdSdkTest, InitializationAnswersOnTheNextFrameAndFailsWithoutAKey) {
     std::vector<bool> answers;
-    AdSdk::onInitialized.Add([&](bool ok) { answers.push_back(ok); });
+    testing::ScopedListener listener(AdSdk::onInitialized,
+                                     [&](bool ok) { answers.push_back(ok); });
     AdSdk::Initialize();
     EXPECT_TRUE(answers.empty()) << "answered asynchronously";
     Frames(1);
