@@ -1,6 +1,7 @@
 #include "app/kage/GameHost.h"
 
 #include <chrono>
+#include <iostream>
 #include <string>
 #include <thread>
 
@@ -14,11 +15,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "packages/ads/AdOverlay.h"
 #include "platform/Log.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/DataFolder.h"
 #include "platform/kv/MemoryKeyValueStore.h"
 #include "platform/kv/SqliteKeyValueStore.h"
-#include "packages/ads/AdOverlay.h"
 #include "platform/net/SystemReachability.h"
 
 namespace kage {
@@ -31,6 +33,7 @@ platform::Result<std::unique_ptr<GameHost>> GameHost::Start(const HostOptions& o
     if (!lock) return platform::Result<std::unique_ptr<GameHost>>::Fail(lock.error());
     std::unique_ptr<GameHost> host(new GameHost(folder, std::move(lock).value()));
     host->OpenLog(options.headless);
+    host->RemoveTemporaries();
     host->OpenProfile();
     Application::persistentDataPath = folder;
     Application::openUrlsOnDesktop = !options.headless;
@@ -61,7 +64,11 @@ GameHost::~GameHost() {
 }
 
 void GameHost::OpenLog(bool headless) {
-    Debug::OpenLogFile(dataFolder_);
+    // Stderr even in a headless run: the player needs to know the log file is missing.
+    if (auto opened = Debug::OpenLogFile(dataFolder_); !opened) {
+        std::cerr << "kage: cannot open kage.log in " << dataFolder_.string() << " ("
+                  << opened.error() << "); the log is kept in memory only" << std::endl;
+    }
     // The debug log belongs to the main thread; lines from platform workers wait for the
     // next frame there.
     platform::SetLogSink(
@@ -83,8 +90,16 @@ void GameHost::OpenLog(bool headless) {
                ", data folder " + dataFolder_.string());
 }
 
+// The folder is locked, so no write of another process can be under way.
+void GameHost::RemoveTemporaries() {
+    if (const int removed = platform::AtomicFile::RemoveTemporaries(dataFolder_); removed > 0) {
+        Debug::Log("Removed " + std::to_string(removed) +
+                   " temporary files of interrupted writes from the data folder");
+    }
+}
+
 // A profile that cannot be opened must not keep the game from starting; it then lives in
-// memory for this run only.
+// memory for this run only, and the player is told so in the menu.
 void GameHost::OpenProfile() {
     auto store = platform::SqliteKeyValueStore::Open(dataFolder_ / "profile.db");
     if (store) {
@@ -93,7 +108,13 @@ void GameHost::OpenProfile() {
     }
     Debug::LogError("The profile cannot be opened (" + store.error() +
                     "); this run keeps it in memory only");
-    PlayerPrefs::Use(std::make_unique<platform::MemoryKeyValueStore>());
+    // The store's errors end in the root cause ("disk I/O error"); paths are in the line above.
+    const std::string& error = store.error();
+    const std::size_t cause = error.rfind(": ");
+    const std::string line = "Progress will not be saved this run: the profile cannot be opened (" +
+                             (cause == std::string::npos ? error : error.substr(cause + 2)) + ")";
+    Debug::LogError(line);
+    PlayerPrefs::UseUnsaved(line);
 }
 
 void GameHost::SeedRandom(const HostOptions& options) {

@@ -38,6 +38,7 @@ class GameHost {
     GameHost(std::filesystem::path dataFolder, platform::DataFolderLock lock);
 
     void OpenLog(bool headless);
+    void RemoveTemporaries();
     void OpenProfile();
     void SeedRandom(const HostOptions& options);
     void ChooseNetwork(const HostOptions& options);

@@ -16,6 +16,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/boot/NoInternetPopup.h"
 #include "game/boot/Splash.h"
+#include "game/localization/LanguageManager.h"
 #include "game/missions/AnalyticsManager.h"
 #include "game/profile/PlayerDataController.h"
 #include "game/store/AdsManager.h"
@@ -31,7 +32,8 @@ void BuildSplashArt(GameObject& canvas) {
     GameObject& art = Picture(canvas, "splashArt", kFullScreen, "loading_bg").gameObject();
     Label(art, "titleText", {0, 180, 1280, 170}, "KAGE", 150, palette::kInk).bold = true;
     Picture(art, "accentLine", {560, 352, 160, 4}, "").color = palette::kAccent;
-    Label(art, "taglineText", {0, 370, 1280, 50}, "Strike from the shadows", 32, palette::kMutedInk);
+    Localize(Label(art, "taglineText", {0, 370, 1280, 50}, "Strike from the shadows", 32,
+                   palette::kMutedInk));
 }
 
 // The strip at the foot of the splash: status line over a progress bar.
@@ -125,11 +127,13 @@ void BuildAudioManager(Scene& scene) {
 }  // namespace
 
 void BuildBootScene(Scene& scene) {
+    // The splash wakes first: on the first start it stores the language the labels then read.
+    auto& splash = GameObject::Create("Splash", scene).AddComponent<Splash>();
+    GameObject::Create("LanguageManager", scene).AddComponent<LanguageManager>();
     GameObject& canvas = GameObject::Create("Canvas", scene);
     canvas.AddComponent<RectTransform>(kFullScreen);
     canvas.AddComponent<Canvas>();
 
-    auto& splash = GameObject::Create("Splash", scene).AddComponent<Splash>();
     splash.menuLevelName = std::string(kMenuSceneName);
     BuildSplashArt(canvas);
     BuildLoadingScreen(canvas, splash);

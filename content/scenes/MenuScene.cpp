@@ -58,8 +58,9 @@ void BuildTopBar(GameObject& canvas, CanvasHandler& handler) {
     name.bold = true;
     Text& level = Label(bar, "levelText", {98, 46, 420, 30}, "", 22, palette::kGold);
     level.alignment = TextAlignment::Left;
-    Picture(bar, "cashIcon", {1010, 18, 48, 48}, "coin");
-    Text& cash = Label(bar, "cashText", {1068, 18, 190, 48}, "", 32);
+    // Room for the largest cash there is (ten digits) on one line.
+    Picture(bar, "cashIcon", {964, 18, 48, 48}, "coin");
+    Text& cash = Label(bar, "cashText", {1022, 18, 240, 48}, "", 32);
     cash.alignment = TextAlignment::Left;
     cash.bold = true;
     top.nameText = name;
@@ -132,7 +133,7 @@ GameObject& BuildMrecOverlay(GameObject& parent, std::string name) {
     overlay.loading.initialFakeLoadingDuration = kOverlaySeconds;
     GameObject& ad = Picture(panel, "mrecView", {490, 330, 300, 250}, "panel_light").gameObject();
     ad.AddComponent<MRECViewer>();
-    Label(ad, "adText", {0, 0, 300, 250}, "Advertisement", 20, palette::kMutedInk);
+    Localize(Label(ad, "adText", {0, 0, 300, 250}, "Advertisement", 20, palette::kMutedInk));
     return panel;
 }
 
@@ -181,7 +182,7 @@ void BuildExitPopup(GameObject& canvasRoot, CanvasHandler& canvas) {
     GameObject& window = MakePopup(canvasRoot, "exitPopup", {390, 210, 500, 300}, "Exit Game");
     GameObject& popup = *window.parent();
     popup.SetActive(false);
-    Label(window, "messageText", {30, 84, 440, 100}, "Leave the shadows for now?", 30);
+    Localize(Label(window, "messageText", {30, 84, 440, 100}, "Leave the shadows for now?", 30));
     LocalizeCaption(MakeButton(window, "OnClick_ExitGame", {30, 200, 210, 72}, "EXIT",
                                Call(canvas, &CanvasHandler::OnClick_ExitGame))
                         .gameObject());

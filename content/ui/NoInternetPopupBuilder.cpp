@@ -10,18 +10,21 @@ NoInternetPopup& BuildNoInternetPopup(GameObject& parent) {
     shade.raycastTarget = true;  // nothing below takes a touch while it is up
     GameObject& popup = shade.gameObject();
     popup.SetActive(false);
-    GameObject& window = Picture(popup, "window", {340, 170, 600, 380}, "panel").gameObject();
+    GameObject& window = Picture(popup, "window", {340, 170, 600, 380}, "popup_window").gameObject();
     GameObject& header = Picture(window, "header", {0, 0, 600, 64}, "panel_header").gameObject();
-    Label(header, "headerText", {0, 0, 600, 64}, "No Internet Connection", 30).bold = true;
-    Label(window, "messageText", {40, 92, 520, 150},
-          "Kage needs an internet connection to go on. Check your Wi-Fi or mobile data, then press "
-          "Retry.",
-          26, palette::kMutedInk);
+    Localize(Label(header, "headerText", {0, 0, 600, 64}, "No Internet Connection", 30)).bold =
+        true;
+    Localize(Label(
+        window, "messageText", {40, 92, 520, 150},
+        "Kage needs an internet connection to go on. Check your Wi-Fi or mobile data, then press "
+        "Retry.",
+        26, palette::kMutedInk));
     auto& component = popup.AddComponent<NoInternetPopup>();
     // The click is added before the popup wires its retry, so it is heard first.
-    component.retryButton = &MakeButton(window, "retryButton", {170, 272, 260, 72}, "Retry", [] {
-        if (AudioManager* audio = AudioManager::instance.get()) audio->Play_ButtonClickSound();
-    });
+    component.retryButton =
+        &LocalizeCaption(MakeButton(window, "retryButton", {170, 272, 260, 72}, "Retry", [] {
+            if (AudioManager* audio = AudioManager::instance.get()) audio->Play_ButtonClickSound();
+        }));
     return component;
 }
 

@@ -1,5 +1,8 @@
 #include "content/ui/Widgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/RectTransform.h"
 #include "game/localization/LocalizationText.h"
 
@@ -88,17 +91,41 @@ InputField& MakeInputField(GameObject& parent, std::string name, Rect rect, std:
     return field;
 }
 
-void Localize(Text& text) { text.gameObject().AddComponent<LocalizationText>().myText = text; }
+Text& Localize(Text& text) {
+    text.gameObject().AddComponent<LocalizationText>().myText = text;
+    return text;
+}
 
 void LocalizeCaption(GameObject& widget) { widget.AddComponent<LocalizationText>(); }
+
+Button& LocalizeCaption(Button& button) {
+    LocalizeCaption(button.gameObject());
+    return button;
+}
+
+Text& PriceTag(GameObject& parent, Rect rect, std::string sprite, std::string labelName,
+               int fontSize, std::string iconName) {
+    GameObject& tag = Picture(parent, "priceTag", rect, std::move(sprite)).gameObject();
+    const float icon = std::min(rect.height - 6, std::round(static_cast<float>(fontSize) * 1.2f));
+    const float inset = std::round((rect.height - icon) / 2);
+    Picture(tag, std::move(iconName), {inset, inset, icon, icon}, "coin");
+    const float textX = inset + icon + std::max(inset, 6.0f);
+    Text& price =
+        Label(tag, std::move(labelName), {textX, 0, rect.width - textX, rect.height}, "", fontSize,
+              palette::kGold);
+    price.alignment = TextAlignment::Left;
+    price.bold = true;
+    return price;
+}
 
 GameObject& MakePopup(GameObject& parent, std::string name, Rect window, std::string title) {
     Image& shade = Picture(parent, std::move(name), kFullScreen, "popup_shade");
     shade.raycastTarget = true;  // nothing below takes a touch while it is up
-    GameObject& frame = Picture(shade.gameObject(), "window", window, "panel").gameObject();
+    GameObject& frame = Picture(shade.gameObject(), "window", window, "popup_window").gameObject();
     if (!title.empty()) {
         GameObject& header = Picture(frame, "header", {0, 0, window.width, 64}, "panel_header").gameObject();
-        Label(header, "titleText", {0, 0, window.width, 64}, std::move(title), 30).bold = true;
+        Localize(Label(header, "titleText", {0, 0, window.width, 64}, std::move(title), 30)).bold =
+            true;
     }
     return frame;
 }

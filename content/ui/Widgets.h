@@ -41,10 +41,16 @@ Slider& MakeSlider(GameObject& parent, std::string name, Rect rect, float minVal
 InputField& MakeInputField(GameObject& parent, std::string name, Rect rect, std::string placeholder);
 // Makes a label follow the player's language: its authored text is looked up in the
 // language database and shown upper-cased; words the database lacks stay as authored.
-void Localize(Text& text);
+Text& Localize(Text& text);
 // The same for a widget's caption child "label" (buttons and toggles made above).
 void LocalizeCaption(GameObject& widget);
-// A full-screen shade that swallows touches, with a centred window; returns the window.
+Button& LocalizeCaption(Button& button);
+// A price badge: a `sprite` plate named "priceTag" holding a coin (`iconName`) and the gold
+// amount label `labelName`, sized to `fontSize`; returns the label (its parent is the badge).
+Text& PriceTag(GameObject& parent, Rect rect, std::string sprite, std::string labelName,
+               int fontSize, std::string iconName = "priceIcon");
+// A full-screen shade that swallows touches, with a centred window and its localized title;
+// returns the window.
 GameObject& MakePopup(GameObject& parent, std::string name, Rect window, std::string title);
 
 }  // namespace kage::content

@@ -10,6 +10,7 @@ namespace {
 struct PrefsState {
     std::unique_ptr<platform::KeyValueStore> store = std::make_unique<platform::MemoryKeyValueStore>();
     bool hooked = false;
+    std::string notSavedReason;
 };
 
 PrefsState& State() {
@@ -34,7 +35,15 @@ platform::KeyValueStore& Hooked() {
 void PlayerPrefs::Use(std::unique_ptr<platform::KeyValueStore> store) {
     State().store = std::move(store);
     State().hooked = false;
+    State().notSavedReason.clear();
 }
+
+void PlayerPrefs::UseUnsaved(std::string why) {
+    Use(std::make_unique<platform::MemoryKeyValueStore>());
+    State().notSavedReason = std::move(why);
+}
+
+const std::string& PlayerPrefs::NotSavedReason() { return State().notSavedReason; }
 
 platform::KeyValueStore& PlayerPrefs::Store() { return *State().store; }
 

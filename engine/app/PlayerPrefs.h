@@ -15,6 +15,11 @@ public:
     // Puts a store behind the facade (the host opens <data>/profile.db). Until then an
     // in-memory store is used.
     static void Use(std::unique_ptr<platform::KeyValueStore> store);
+    // Puts an in-memory store behind the facade because the profile cannot be kept this run;
+    // `why` is the line the game tells the player.
+    static void UseUnsaved(std::string why);
+    // That line, or empty while the profile is saved.
+    [[nodiscard]] static const std::string& NotSavedReason();
     [[nodiscard]] static platform::KeyValueStore& Store();
 
     [[nodiscard]] static int GetInt(std::string_view key);

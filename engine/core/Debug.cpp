@@ -4,8 +4,10 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdio>
 #include <deque>
 #include <memory>
+#include <mutex>
 
 namespace kage {
 namespace {
@@ -44,11 +46,25 @@ void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
 void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 
-void Debug::OpenLogFile(const std::filesystem::path& folder) {
-    auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>((folder / "kage.log").string());
+platform::Result<bool> Debug::OpenLogFile(const std::filesystem::path& folder) {
+    std::shared_ptr<spdlog::sinks::basic_file_sink_mt> sink;
+    try {
+        sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>((folder / "kage.log").string());
+    } catch (const spdlog::spdlog_ex& e) {
+        return platform::Result<bool>::Fail(e.what());
+    }
+    State().logger->set_error_handler([](const std::string& why) {
+        static std::once_flag told;
+        std::call_once(told, [&why] {
+            std::fprintf(stderr,
+                         "kage: kage.log cannot be written (%s); lines are kept in memory only\n",
+                         why.c_str());
+        });
+    });
     sink->set_pattern("%Y-%m-%d %H:%M:%S.%e [%L] %v");
     State().logger->sinks().push_back(sink);
     State().logger->flush_on(spdlog::level::info);
+    return platform::Result<bool>::Ok(true);
 }
 
 void Debug::SetConsoleEnabled(bool enabled) {

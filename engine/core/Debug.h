@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Result.h"
+
 namespace kage {
 
 enum class LogLevel { Info, Warning, Error };
@@ -21,8 +23,10 @@ public:
     static void LogWarning(std::string_view text);
     static void LogError(std::string_view text);
 
-    // Adds <folder>/kage.log as a sink; call once the data folder is known.
-    static void OpenLogFile(const std::filesystem::path& folder);
+    // Adds <folder>/kage.log as a sink; call once the data folder is known. A file that cannot
+    // be opened fails (the log stays in memory); a file that later cannot be written gets one
+    // line on standard error, however many lines are lost.
+    [[nodiscard]] static platform::Result<bool> OpenLogFile(const std::filesystem::path& folder);
     // Stops writing to stderr (the headless driver's answers own stdout; stderr stays quiet).
     static void SetConsoleEnabled(bool enabled);
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/SpriteShape.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -54,6 +55,11 @@ SDL_Rect ToPixels(Rect r) {
             static_cast<int>(std::ceil(r.y + r.height)) - top};
 }
 
+// A label grows and shrinks with its object, keeping inside the narrower side's scale.
+int ScaledSize(int fontSize, Vector2 scale) {
+    return static_cast<int>(std::lround(static_cast<float>(fontSize) * std::min(scale.x, scale.y)));
+}
+
 int TextSize(Rect box) {
     return std::max(1, static_cast<int>(box.height * kWidgetTextShare));
 }
@@ -79,9 +85,9 @@ void CanvasPainter::Paint(const UiElement& element) {
             if (auto* image = dynamic_cast<const Image*>(element.graphic)) {
                 PaintImage(*image, element.rect);
             } else if (auto* text = dynamic_cast<const Text*>(element.graphic)) {
-                DrawLabel(
-                    {text->text, text->fontSize, text->bold, text->alignment, text->color, true, text->font},
-                    element.rect);
+                DrawLabel({text->text, ScaledSize(text->fontSize, element.scale), text->bold,
+                           text->alignment, text->color, true, text->font},
+                          element.rect);
             }
             break;
         case UiElementKind::Selectable:
@@ -179,9 +185,24 @@ void CanvasPainter::PaintSprite(std::string_view sprite, Rect rect) {
 
 void CanvasPainter::PaintGlyph(std::string_view sprite, Rect rect, Color under) {
     const SpriteInfo* info = sprite.empty() ? nullptr : SpriteCatalog::Find(sprite);
-    if (info == nullptr || info->glyph.empty()) return;
+    if (info == nullptr) return;
+    if (!info->shape.empty()) PaintShape(*info, rect, under);
+    if (info->glyph.empty()) return;
     int size = static_cast<int>(std::min(rect.width, rect.height) * kGlyphShare);
     DrawLabel({info->glyph, size, true, TextAlignment::Center, InkOn(under), false}, rect);
+}
+
+void CanvasPainter::PaintShape(const SpriteInfo& info, Rect rect, Color under) {
+    if (!SpriteShape::Knows(info.shape)) {
+        if (reportedSprites_.insert(info.shape).second)
+            Debug::LogWarning("Sprite shape '" + info.shape + "' is unknown; not drawn");
+        return;
+    }
+    // Solid ink, so the picture reads on a see-through tile; the openings show the tile.
+    const Color ink = InkOn(under);
+    const SDL_Color solid{Channel(ink.r), Channel(ink.g), Channel(ink.b), 255};
+    const SDL_Color hole{Channel(under.r), Channel(under.g), Channel(under.b), 255};
+    SpriteShape::Paint(renderer_, info.shape, rect, solid, hole);
 }
 
 Color CanvasPainter::SpriteColor(std::string_view sprite) {

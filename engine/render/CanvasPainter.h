@@ -1,6 +1,6 @@
 #pragma once
 // Paints UI elements onto an SDL renderer: images and sprites as filled rectangles with their
-// glyph, text through SDL_ttf, and the own look of sliders, toggles, input fields and
+// glyph or drawn shape, text through SDL_ttf, and the own look of sliders, toggles, input fields and
 // dropdowns. Rendered texts are kept as textures, so an unchanged label costs one copy.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -22,6 +22,7 @@ class Slider;
 class Toggle;
 class InputField;
 class Dropdown;
+struct SpriteInfo;
 
 class CanvasPainter {
   public:
@@ -58,6 +59,7 @@ class CanvasPainter {
     void PaintSprite(std::string_view sprite, Rect rect);
     void PaintFill(const Image& image, Rect rect, Color color);
     void PaintGlyph(std::string_view sprite, Rect rect, Color under);
+    void PaintShape(const SpriteInfo& info, Rect rect, Color under);
 
     void UseColor(Color color);
     void FillRect(Rect rect, Color color);

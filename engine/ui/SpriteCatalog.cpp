@@ -22,6 +22,7 @@ bool ParseSprite(const nlohmann::json& entry, SpriteInfo& out) {
     out.color = Color::FromHex(color->get<std::string>().c_str());
     out.size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
     out.glyph = entry.value("glyph", "");
+    out.shape = entry.value("shape", "");
     return true;
 }
 

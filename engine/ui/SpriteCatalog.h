@@ -1,7 +1,8 @@
 #pragma once
-// The named sprites of the game: a colour, an optional glyph drawn on top and a native size.
-// Read once, on first use, from <content>/data/sprites.json:
-//   { "sprites": { "name": { "color": "#rrggbb[aa]", "glyph": "…", "size": [w, h] } } }
+// The named sprites of the game: a colour, an optional glyph or drawn shape on top and a native
+// size. Read once, on first use, from <content>/data/sprites.json:
+//   { "sprites": { "name": { "color": "#rrggbb[aa]", "glyph": "…", "shape": "padlock",
+//                            "size": [w, h] } } }
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ namespace kage {
 struct SpriteInfo {
     Color color;
     std::string glyph;  // UTF-8; empty for none
+    std::string shape;  // a picture the renderer draws (see SpriteShape); empty for none
     Vector2 size;       // canvas pixels
 };
 

@@ -29,7 +29,7 @@ class Walker {
         if (!object.activeInHierarchy()) return;
         auto* rt = object.GetComponent<RectTransform>();
         Rect rect = rt ? rt->WorldRect() : Rect{};
-        if (rt) AddOwnElements(object, rect, clip);
+        if (rt) AddOwnElements(object, rect, clip, rt->WorldScale());
         Rect childClip = clip;
         auto* scroll = object.GetComponent<ScrollRect>();
         if (rt && scroll && scroll->enabled()) childClip = Intersect(clip, rect);
@@ -41,9 +41,10 @@ class Walker {
     }
 
   private:
-    void AddOwnElements(const GameObject& object, Rect rect, Rect clip) {
+    void AddOwnElements(const GameObject& object, Rect rect, Rect clip, Vector2 scale) {
         for (auto* g : object.GetComponents<Graphic>()) {
-            if (g->enabled()) out_.push_back({UiElementKind::Graphic, g, nullptr, rect, clip});
+            if (g->enabled())
+                out_.push_back({UiElementKind::Graphic, g, nullptr, rect, clip, scale});
         }
         for (auto* s : object.GetComponents<Selectable>()) {
             if (s->enabled()) out_.push_back({UiElementKind::Selectable, nullptr, s, rect, clip});

@@ -23,6 +23,7 @@ struct UiElement {
     Selectable* selectable = nullptr;  // for Selectable and Dimmer
     Rect rect;                         // canvas coordinates
     Rect clip;                         // visible area: the canvas cut by enclosing scroll views
+    Vector2 scale{1, 1};               // the object's scale on the canvas (RectTransform)
 
     // Visible and under the point.
     [[nodiscard]] bool Hit(Vector2 canvasPoint) const {

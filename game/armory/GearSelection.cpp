@@ -234,6 +234,11 @@ void GearSelection::HideAllModels() const {
     }
 }
 
+std::optional<int> GearSelection::ShownPrice() const {
+    const WeaponCategory* category = WeaponCategory::Of(ShownCategory());
+    return category != nullptr ? PriceOf(canvasHandler, *category, currentGearIndex) : std::nullopt;
+}
+
 void GearSelection::ShowPrice(const WeaponCategory& category) const {
     Text* label = gearPriceText.get();
     if (label == nullptr) return;

@@ -8,6 +8,7 @@
 //
 // Opening the armory shows the equipped axe; changing tabs shows that kind's equipped weapon,
 // not the one browsed last. While the armory tutorial is pending the club steps report to it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ class GearSelection : public Behaviour {
 
     // The kind on the stage: the tabs' choice (the axe while there are no tabs).
     [[nodiscard]] SelectedWeaponType ShownCategory() const;
+    // The designer's price of the weapon on the stage; empty without one.
+    [[nodiscard]] std::optional<int> ShownPrice() const;
 
   private:
     Ref<GameObject> cam;  // the preview camera made last; at most one exists

@@ -1,6 +1,7 @@
 #include "game/armory/GearSpecManager.h"
 
 #include "game/armory/WeaponCategory.h"
+#include "game/localization/LanguageManager.h"
 
 namespace kage {
 namespace {
@@ -61,7 +62,7 @@ void GearSpecManager::SetSpecs(SelectedWeaponType type, int gunID) {
     // A variant without a name keeps the label as it is rather than reading past the list.
     if (Text* label = gunsNameLabel.get();
         label != nullptr && gunID >= 0 && static_cast<size_t>(gunID) < names->size()) {
-        label->text = (*names)[static_cast<size_t>(gunID)];
+        label->text = LanguageManager::Localize((*names)[static_cast<size_t>(gunID)]);
     }
     if (gunID < kFirstRatedVariant || gunID > kLastRatedVariant) return;
     ShowBars(kBars[static_cast<int>(type)][gunID - kFirstRatedVariant]);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "game/localization/LanguageManager.h"
 
 namespace kage {
 
@@ -48,7 +49,7 @@ void LoadingScreen::SetPanelActive(bool active) const {
 }
 
 void LoadingScreen::ShowLine(std::string_view line) const {
-    if (Text* label = loadingMessageText.get()) label->text = std::string(line);
+    if (Text* label = loadingMessageText.get()) label->text = LanguageManager::Localize(line);
 }
 
 void LoadingScreen::ShowFill(float fill) const {

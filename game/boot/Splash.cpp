@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "game/localization/LanguageManager.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/store/AdsManager.h"
 
@@ -32,7 +33,7 @@ void Splash::OnDisable() {
 
 void Splash::Start() {
     if (Text* label = loading.loadingMessageText.get())
-        label->text = std::string(kEstablishingConnection);
+        label->text = LanguageManager::Localize(kEstablishingConnection);
     Invoke([this] { CheckForInternet(); }, kFirstCheckDelay);
 }
 

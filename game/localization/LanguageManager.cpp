@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "game/localization/TextCase.h"
+#include "game/profile/PlayerPrefsManager.h"
 #include "packages/shaping/ArabicShaping.h"
 
 namespace kage {
@@ -30,6 +31,18 @@ LanguageManager* FindInLoadedScenes() {
         if (IsActiveInItsScene(manager->gameObject())) return manager;
     }
     return nullptr;
+}
+
+bool NeedsShaping(Languages language) {
+    return language == Languages::Arabic || language == Languages::Urdu;
+}
+
+// `text` with its first "{0}" replaced by `argument`.
+std::string Fill(std::string_view text, std::string_view argument) {
+    std::string filled(text);
+    if (const size_t at = filled.find("{0}"); at != std::string::npos)
+        filled.replace(at, 3, argument);
+    return filled;
 }
 
 }  // namespace
@@ -62,22 +75,54 @@ bool LanguageManager::HasDatabase() {
     return database != nullptr;
 }
 
-std::string LanguageManager::GetMeaning(std::string_view sourceText, Languages targetLanguage) {
-    std::string lowered = ToLowerCase(sourceText);
-    if (!HasDatabase()) return lowered;
+const std::string* LanguageManager::FindMeaning(std::string_view lowered, Languages language) {
+    if (!HasDatabase()) return nullptr;
     const auto& words = database->database;
     const auto word =
         std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.word == lowered; });
-    if (word == words.end()) return lowered;
+    if (word == words.end()) return nullptr;
     const auto& translations = word->wordTranslation;
     const auto translation =
         std::find_if(translations.begin(), translations.end(),
-                     [&](const WordTranslation& t) { return t.country == targetLanguage; });
-    if (translation == translations.end()) return lowered;
-    if (targetLanguage == Languages::Arabic || targetLanguage == Languages::Urdu) {
-        return ShapeArabic(translation->meaning);
-    }
-    return translation->meaning;
+                     [&](const WordTranslation& t) { return t.country == language; });
+    return translation == translations.end() ? nullptr : &translation->meaning;
+}
+
+std::string LanguageManager::GetMeaning(std::string_view sourceText, Languages targetLanguage) {
+    std::string lowered = ToLowerCase(sourceText);
+    const std::string* meaning = FindMeaning(lowered, targetLanguage);
+    if (meaning == nullptr) return lowered;
+    return NeedsShaping(targetLanguage) ? ShapeArabic(*meaning) : *meaning;
+}
+
+const std::string* LanguageManager::PlayerMeaning(std::string_view authored) {
+    const int stored = PlayerPrefsManager::GetLanguage();  // counted from 1
+    if (!IsLanguage(stored - 1)) return nullptr;
+    // Looked up without the instance's log line: tests and tools run without a manager.
+    LanguageManager* manager = instance_ ? instance_.get() : FindInLoadedScenes();
+    if (manager == nullptr) return nullptr;
+    return manager->FindMeaning(ToLowerCase(authored), static_cast<Languages>(stored - 1));
+}
+
+std::string LanguageManager::Localize(std::string_view authored, std::string_view argument) {
+    return Compose(authored, argument, false);
+}
+
+std::string LanguageManager::LocalizeWithWord(std::string_view line, std::string_view word) {
+    return Compose(line, word, true);
+}
+
+std::string LanguageManager::Compose(std::string_view line, std::string_view argument,
+                                     bool translateArgument) {
+    const std::string* lineMeaning = PlayerMeaning(line);
+    const std::string* argumentMeaning = translateArgument ? PlayerMeaning(argument) : nullptr;
+    const std::string filled =
+        Fill(lineMeaning ? *lineMeaning : line, argumentMeaning ? *argumentMeaning : argument);
+    // Shaped once, after filling, so that the argument joins the script and its digits.
+    const bool translated = lineMeaning != nullptr || argumentMeaning != nullptr;
+    const int stored = PlayerPrefsManager::GetLanguage();
+    return translated && NeedsShaping(static_cast<Languages>(stored - 1)) ? ShapeArabic(filled)
+                                                                          : filled;
 }
 
 }  // namespace kage

@@ -28,9 +28,25 @@ class LanguageManager final : public Behaviour {
     // Whether there is a database to look in (the scene's, else a readable shipped asset).
     [[nodiscard]] bool HasDatabase();
 
+    // A fixed text that code writes on a label, in the profile's language: its meaning with
+    // "{0}" replaced by `argument` (shaped for Arabic and Urdu, so the argument's digits follow
+    // the script), as stored, not upper-cased. The authored text, with its "{0}" filled, when
+    // no manager is loaded, the profile holds no language or the database lacks the meaning.
+    [[nodiscard]] static std::string Localize(std::string_view authored,
+                                              std::string_view argument = {});
+    // The same, with "{0}" replaced by `word` in the player's language (a name from data).
+    [[nodiscard]] static std::string LocalizeWithWord(std::string_view line, std::string_view word);
+
     void Awake() override;
 
   private:
+    // The stored meaning, unshaped; none when the word or that translation is missing.
+    [[nodiscard]] const std::string* FindMeaning(std::string_view lowered, Languages language);
+    // The meaning in the profile's language from the live manager; none without one.
+    [[nodiscard]] static const std::string* PlayerMeaning(std::string_view authored);
+    [[nodiscard]] static std::string Compose(std::string_view line, std::string_view argument,
+                                             bool translateArgument);
+
     static inline Ref<LanguageManager> instance_;
 };
 

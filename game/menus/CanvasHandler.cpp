@@ -1,9 +1,11 @@
 #include "game/menus/CanvasHandler.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/PlayerPrefs.h"
 #include "engine/core/Debug.h"
 #include "game/audio/AudioManager.h"
 #include "game/boot/NoInternetPopup.h"
+#include "game/menus/InfoDialoge.h"
 #include "game/profile/DataConstants.h"
 #include "game/profile/PlayerDataController.h"
 #include "game/profile/PlayerPrefsManager.h"
@@ -56,6 +58,7 @@ void CanvasHandler::OnEnable() {
     ShowMenu(MenuNames::MAIN_MENU);
     ShowStartMenu();
     ShowPendingLevelUp();
+    ShowProfileNotSaved();
 }
 
 void CanvasHandler::OnDisable() {
@@ -257,6 +260,15 @@ void CanvasHandler::ShowPendingLevelUp() {
     if (Prefs::GetShowLevelUpMenu() != kYes) return;
     Prefs::SetShowLevelUpMenu(0);
     ShowSubMenu(SubMenuNames::LEVEL_UP_POPUP);
+}
+
+// Once per run, on the first menu the player sees: the profile lives in memory only.
+void CanvasHandler::ShowProfileNotSaved() {
+    const std::string& why = PlayerPrefs::NotSavedReason();
+    if (why.empty() || DataConstants::isProfileNotSavedShown) return;
+    DataConstants::isProfileNotSavedShown = true;
+    ShowSubMenu(SubMenuNames::INFO_POPUP);
+    if (InfoDialoge* info = infoPanel.get()) info->ShowInformation(why);
 }
 
 void CanvasHandler::SetNoInternetPopupShown(bool shown) const {

@@ -6,7 +6,8 @@
 //
 // Activation (each time the scene is loaded): hide the banner and offer the app-open ad once
 // per run, test the connection, show the main menu, then the menu the profile's Next asks for
-// (Next is cleared), then the level-up popup if one is pending.
+// (Next is cleared), then the level-up popup if one is pending, then, once per run, the
+// information popup saying why progress will not be saved when the profile lives in memory.
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,7 @@ class CanvasHandler : public Behaviour {
     void Unsubscribe();
     void ShowStartMenu();
     void ShowPendingLevelUp();
+    void ShowProfileNotSaved();
     void SetNoInternetPopupShown(bool shown) const;
     [[nodiscard]] NoInternetPopup* RetryPopup() const;
     [[nodiscard]] GameObject* MenuObject(MenuNames menu) const;

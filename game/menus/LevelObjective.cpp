@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/localization/LanguageManager.h"
 #include "game/menus/LevelSelect.h"
 #include "game/menus/TextTyper.h"
 #include "game/profile/GameData.h"
@@ -32,9 +33,11 @@ void LevelObjective::SetObjectiveIndex(int index) {
     const GameData& mission = data != nullptr ? *data : none;
 
     Show(missionCounterText,
-         std::string(kTitlePrefix) + EntryOf(mission.levelName_StoryOne, index));
+         LanguageManager::LocalizeWithWord(kTitleLine, EntryOf(mission.levelName_StoryOne, index)));
     if (TextTyper* typer = objectiveText.get()) {
-        typer->StartTexting(EntryOf(mission.levelObjectives_StoryOne, index), kTypingDelay);
+        typer->StartTexting(
+            LanguageManager::Localize(EntryOf(mission.levelObjectives_StoryOne, index)),
+            kTypingDelay);
     }
     Show(expText, std::to_string(mission.levelExperience));
     Show(levelCashText, std::to_string(EntryOf(mission.levelCash_StoryOne, index)));

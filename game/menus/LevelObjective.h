@@ -15,7 +15,7 @@ class TextTyper;
 
 class LevelObjective : public Behaviour {
   public:
-    static constexpr std::string_view kTitlePrefix = "MISSION NO. ";
+    static constexpr std::string_view kTitleLine = "MISSION NO. {0}";  // {0}: the mission's name
     static constexpr float kTypingDelay = 0.1f;  // game seconds before the first letter
 
     // ---- scene settings ----

@@ -14,6 +14,7 @@
 #include "game/profile/PlayerDataController.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "packages/daily_reward/DailyRewards.h"
+#include "packages/daily_reward/WallClock.h"
 
 namespace kage {
 
@@ -68,6 +69,10 @@ void MainMenu::OnDisable() {
     claimToken_ = 0;
     DestroyCamera();
     if (GameObject* hero = SelectedCharacter()) hero->SetActive(false);
+}
+
+void MainMenu::Update() {
+    if (WallClock::CalendarDay(WallClock::Now()) != shownDay_) ShowDailyRewardState();
 }
 
 void MainMenu::OnClaimPrize(int /*day*/) {
@@ -155,6 +160,7 @@ void MainMenu::InitializeName() {
 // ---- internals ----
 
 void MainMenu::ShowDailyRewardState() {
+    shownDay_ = WallClock::CalendarDay(WallClock::Now());
     const CanvasHandler* handler = canvasHandler.get();
     const DailyRewards* calendar = handler != nullptr ? handler->dailyReward.get() : nullptr;
     const bool available = calendar != nullptr && calendar->availableReward() > 0;

@@ -3,6 +3,7 @@
 // can be claimed), the character-selection hint, and the store and social links. On the very
 // first start it holds every button but the daily reward one until the first prize is claimed,
 // then releases only Play.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ class MainMenu : public Behaviour {
 
     void OnEnable() override;
     void OnDisable() override;
+    // A new calendar day (local midnight) lights the daily reward button while the menu is up.
+    void Update() override;
 
     // Listener of the calendar's claims: the first one releases Play and is saved.
     void OnClaimPrize(int day);
@@ -80,6 +83,7 @@ class MainMenu : public Behaviour {
     Ref<GameObject> cam;                  // the preview camera made last
     std::vector<Ref<Button>> allButtons;  // held at the first start
     ListenerToken claimToken_ = 0;
+    int64_t shownDay_ = 0;  // the calendar day the daily reward button was drawn for
 
     void ShowDailyRewardState();
     Routine ShowHero();

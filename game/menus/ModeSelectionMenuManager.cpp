@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
+#include "game/localization/LanguageManager.h"
 #include "game/menus/CanvasHandler.h"
 #include "game/menus/FirstVisitHint.h"
 #include "game/profile/PlayerPrefsManager.h"
@@ -26,8 +27,8 @@ void ShowLock(const Ref<Image>& button, const Ref<Text>& caption, bool open) {
         if (auto* press = image->GetComponent<Button>()) press->interactable = open;
     }
     if (Text* text = caption.get()) {
-        text->text = std::string(open ? ModeSelectionMenuManager::kUnlocked
-                                      : ModeSelectionMenuManager::kLocked);
+        text->text = LanguageManager::Localize(open ? ModeSelectionMenuManager::kUnlocked
+                                                    : ModeSelectionMenuManager::kLocked);
     }
 }
 

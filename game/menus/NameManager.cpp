@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/localization/LanguageManager.h"
 #include "game/menus/CanvasHandler.h"
 #include "game/menus/TopBarScript.h"
 #include "game/profile/PlayerPrefsManager.h"
@@ -36,7 +37,7 @@ void NameManager::Initialization() {
 }
 
 void NameManager::StartPrompt() {
-    if (nameText) nameText->StartTexting(std::string(kPrompt));
+    if (nameText) nameText->StartTexting(LanguageManager::Localize(kPrompt));
 }
 
 void NameManager::ShowInput() {

@@ -5,16 +5,18 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/localization/LanguageManager.h"
 
 namespace kage {
 
 class PrivacyPolicy : public Behaviour {
   public:
     Ref<Text> m_Text_privacyPolicy;
-    std::string AgrementText;  // the policy (scene setting)
+    std::string AgrementText;  // the policy (scene setting), shown in the player's language
 
     void OnEnable() override {
-        if (m_Text_privacyPolicy) m_Text_privacyPolicy->text = AgrementText;
+        if (m_Text_privacyPolicy)
+            m_Text_privacyPolicy->text = LanguageManager::Localize(AgrementText);
     }
 };
 

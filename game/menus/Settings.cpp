@@ -72,9 +72,8 @@ void Settings::OnClick_SetQuality(int id) {
     PlayerPrefsManager::SetQuality(id);
     if (gameObject().activeInHierarchy()) {
         if (qualityWarning) qualityWarning->SetActive(true);
-        // A second change keeps the notice up for its own full time.
-        if (warningRoutine_) StopCoroutine(warningRoutine_);
-        warningRoutine_ = StartCoroutine(HideQualityWarning());
+        // Every change runs its own timer: the first one to end hides the notice.
+        StartCoroutine(HideQualityWarning());
     }
     ShowQualityButtons(id);
     QualitySettings::SetQualityLevel(PlayerPrefsManager::GetQuality(), false);

@@ -68,8 +68,6 @@ class Settings : public Behaviour {
     // Marks the button of `id`; ids without a button change nothing.
     void ShowQualityButtons(int id);
     Routine HideQualityWarning();
-
-    Coroutine warningRoutine_;
 };
 
 }  // namespace kage

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/localization/LanguageManager.h"
 #include "game/profile/PlayerPrefsManager.h"
 
 namespace kage {
@@ -15,7 +16,8 @@ void TopBarScript::Initialization() {
     if (Text* cash = cashText.get()) cash->text = std::to_string(Prefs::GetCash());
     if (Text* name = nameText.get()) name->text = Prefs::GetPlayerName();
     if (Text* level = levelText.get()) {
-        level->text = std::string(kLevelPrefix) + std::to_string(Prefs::GetCurrentPlayerLevel());
+        level->text =
+            LanguageManager::Localize(kLevelLine, std::to_string(Prefs::GetCurrentPlayerLevel()));
     }
 }
 

@@ -9,7 +9,8 @@ namespace kage {
 
 class TopBarScript : public Behaviour {
   public:
-    static constexpr std::string_view kLevelPrefix = "Level ";
+    // "{0}" is the player level; the line is shown in the player's language.
+    static constexpr std::string_view kLevelLine = "Level {0}";
 
     Ref<Text> nameText;
     Ref<Text> cashText;

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "game/profile/PlayerDataFile.h"
+#include "platform/files/DamagedFile.h"
 
 namespace kage {
 namespace {
@@ -19,13 +20,11 @@ std::filesystem::path SavePath() {
 
 // Keeps an unreadable save aside for inspection; the next Save writes a fresh one in its place.
 void SetAside(const std::filesystem::path& file, const std::string& why) {
-    std::filesystem::path damaged = file;
-    damaged += ".damaged";
-    std::error_code error;
-    std::filesystem::rename(file, damaged, error);
-    Debug::LogError("Save file " + file.string() + " cannot be read (" + why + "); kept as " +
-                    damaged.string() + " and started afresh" +
-                    (error ? " (could not rename it: " + error.message() + ")" : ""));
+    auto aside = platform::DamagedFile::MoveAside(file);
+    Debug::LogError("Save file " + file.string() + " cannot be read (" + why + "); " +
+                    (aside ? "kept as " + aside.value().string()
+                           : "could not keep it aside (" + aside.error() + ")") +
+                    " and started afresh");
 }
 
 }  // namespace

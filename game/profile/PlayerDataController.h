@@ -21,8 +21,8 @@ class PlayerDataController : public Behaviour {
 
     void Awake() override;
     // Reads the file into playerData. A missing file gives a fresh record, saved at once; a
-    // file that cannot be read as the record is kept aside as GameState.Gd.damaged and
-    // replaced by a fresh one.
+    // file that cannot be read as the record (or is larger than any record) is kept aside as
+    // GameState.Gd.damaged-<unix time> and replaced by a fresh one.
     void Load();
     // Writes the whole record, replacing the file atomically.
     void Save();

@@ -49,11 +49,11 @@ Result<PlayerDataSerializeable> PlayerDataFile::Decode(std::span<const uint8_t> 
 }
 
 Result<PlayerDataSerializeable> PlayerDataFile::Read(const std::filesystem::path& file) {
-    const auto bytes = platform::AtomicFile::ReadAll(file);
+    const auto bytes = platform::AtomicFile::Read(file, kMaxFileBytes);
     if (!bytes) {
-        return Result<PlayerDataSerializeable>::Fail("cannot read " + file.string());
+        return Result<PlayerDataSerializeable>::Fail(bytes.error());
     }
-    return Decode(*bytes);
+    return Decode(bytes.value());
 }
 
 Result<bool> PlayerDataFile::Write(const std::filesystem::path& file,

@@ -33,6 +33,9 @@ class PlayerDataFile {
         {"isFirstTimeOnLevelSelection", &PlayerDataSerializeable::isFirstTimeOnLevelSelection},
     }};
 
+    // A record is a few hundred bytes; a larger file is refused unread.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
     // `folder` followed by PlayerDataController::fileName, joined as text.
     [[nodiscard]] static std::filesystem::path PathIn(const std::filesystem::path& folder);
 
@@ -42,7 +45,7 @@ class PlayerDataFile {
     [[nodiscard]] static platform::Result<PlayerDataSerializeable> Decode(
         std::span<const uint8_t> bytes);
 
-    // Decode of the whole file; a missing or unreadable file fails too.
+    // Decode of the whole file; a missing, unreadable or too large file fails too.
     [[nodiscard]] static platform::Result<PlayerDataSerializeable> Read(
         const std::filesystem::path& file);
     // Replaces the file atomically.

@@ -1,6 +1,8 @@
 #include "game/profile/PlayerPrefsManager.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/app/PlayerPrefs.h"
 
@@ -10,10 +12,18 @@ std::string PlayerPrefsManager::IndexedKey(std::string_view prefix, int index) {
     return std::string(prefix) + std::to_string(index);
 }
 
-// Unsigned addition wraps without undefined behaviour; the conversion back is modular.
+namespace {
+
+// Sums stop at the ends of the 32-bit range: a rich player's cash never turns negative.
+int32_t Saturated(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
 void PlayerPrefsManager::Add(std::string_view key, int value) {
-    const auto sum = static_cast<uint32_t>(PlayerPrefs::GetInt(key)) + static_cast<uint32_t>(value);
-    PlayerPrefs::SetInt(key, static_cast<int32_t>(sum));
+    PlayerPrefs::SetInt(key, Saturated(int64_t{PlayerPrefs::GetInt(key)} + value));
 }
 
 int PlayerPrefsManager::GetFirstRun() {
@@ -318,8 +328,7 @@ void PlayerPrefsManager::SetHealthCount(int value) {
 }
 
 void PlayerPrefsManager::DeductCash(int value) {
-    const auto difference = static_cast<uint32_t>(GetCash()) - static_cast<uint32_t>(value);
-    PlayerPrefs::SetInt(CashPref, static_cast<int32_t>(difference));
+    PlayerPrefs::SetInt(CashPref, Saturated(int64_t{GetCash()} - value));
 }
 
 void PlayerPrefsManager::DeleteAllData() {

@@ -7,8 +7,9 @@
 // Indexed values (Unlock<Item>) live under the prefix followed by the decimal index:
 // "UnlockSword" + 10 is "UnlockSword10".
 // Accumulating setters (SetCash, SetGrenadeCount, SetHealthCount, SetExperience,
-// SetTotalEnemyKilled, SetEnemyKilled, SetZombieKilled) add their argument to the stored value,
-// wrapping around in 32 bits; a negative argument subtracts.
+// SetTotalEnemyKilled, SetEnemyKilled, SetZombieKilled) add their argument to the stored value;
+// a negative argument subtracts. Sums, and DeductCash's difference, stop at the largest and the
+// smallest 32-bit value instead of wrapping around.
 #include <string>
 #include <string_view>
 

@@ -96,6 +96,10 @@ void StoreManager::GiveHealthKit() {
     if (storeType == StoreType::Menu) RefreshArmoryCounts();
 }
 
+void StoreManager::OnRewarded_NoInternet() {
+    Report(kNoVideoReadyMessage);
+}
+
 void StoreManager::NoReward() {
     Cue(&AudioManager::Play_NoCash);
     Report(kNoVideoMessage);

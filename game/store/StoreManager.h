@@ -6,7 +6,8 @@
 // so only the reward asked for last is paid) and asks for a video. The grant runs when the ad
 // manager reports the reward, disarms at once (one video pays one grant), adds the reward to
 // the profile, plays the purchase cue and tells the player. With no video ready nothing is
-// paid and nothing shown; a video closed early pays nothing and leaves the grant armed.
+// paid and the information popup says so; a video closed early pays nothing and leaves the
+// grant armed.
 //
 // Opening the popup redraws the top bar and the cash.
 #include <string_view>
@@ -27,6 +28,8 @@ class StoreManager : public Behaviour {
     static constexpr std::string_view kGrenadeMessage = "You Collected One Grenade";
     static constexpr std::string_view kHealthKitMessage = "You Collected One HealthKit";
     static constexpr std::string_view kNoVideoMessage = "No video found! Try again later.";
+    static constexpr std::string_view kNoVideoReadyMessage =
+        "No video available right now. Try again later.";
 
     // The store woken last; never cleared.
     static inline Ref<StoreManager> instance;
@@ -52,8 +55,8 @@ class StoreManager : public Behaviour {
     void GiveGrenade();
     void GiveHealthKit();
 
-    // Listener of the ad manager's no-video event: the player is told nothing.
-    void OnRewarded_NoInternet() {}
+    // Listener of the ad manager's no-video event: tells the player that no video is ready.
+    void OnRewarded_NoInternet();
     // Tells the player that no video was found; for scene bindings, no flow calls it.
     void NoReward();
 

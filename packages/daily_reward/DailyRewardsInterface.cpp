@@ -63,15 +63,23 @@ void DailyRewardsInterface::DrawTile(Tile& tile, int day, int claimedDays, int t
     if (!known) return;
     const DailyRewardRecord& record = dailyRewards->rewards[static_cast<size_t>(day - 1)];
     if (tile.icon) tile.icon->sprite = record.sprite;
-    if (tile.amountText) tile.amountText->text = std::to_string(record.amount) + " " + record.unit;
+    if (tile.amountText)
+        tile.amountText->text = Word(AmountLine(record.unit), std::to_string(record.amount));
 }
 
 void DailyRewardsInterface::DrawTimer() const {
     if (!timerText || !dailyRewards) return;
     const int today = dailyRewards->availableReward();
-    timerText->text = today > 0
-                          ? "Day " + std::to_string(today) + " reward is ready!"
-                          : "Next reward in " + Countdown(dailyRewards->secondsUntilNextClaim());
+    timerText->text = today > 0 ? Word(kReadyLine, std::to_string(today))
+                                : Word(kWaitLine, Countdown(dailyRewards->secondsUntilNextClaim()));
+}
+
+std::string DailyRewardsInterface::Word(std::string_view line, std::string_view argument) const {
+    if (wording) return wording(line, argument);
+    std::string filled(line);
+    if (const size_t at = filled.find("{0}"); at != std::string::npos)
+        filled.replace(at, 3, argument);
+    return filled;
 }
 
 }  // namespace kage

@@ -50,19 +50,8 @@ void TweenAnimation::Apply(float t) {
     RectTransform* rt = object.GetComponent<RectTransform>();
     switch (property) {
         case TweenProperty::Scale:
-            if (rt == nullptr) {
-                object.transform().localScale = value;
-                return;
-            }
-            // The canvas draws rectangles, not transforms: grow the authored rectangle about
-            // its centre. Taken at the first change, which may come before the object woke.
-            if (!hasBaseRect_) {
-                baseRect_ = rt->rect;
-                hasBaseRect_ = true;
-            }
-            rt->rect = {baseRect_.x + baseRect_.width * (1 - value.x) / 2,
-                        baseRect_.y + baseRect_.height * (1 - value.y) / 2,
-                        baseRect_.width * value.x, baseRect_.height * value.y};
+            // On the canvas the scale grows the rectangle about its centre, children included.
+            object.transform().localScale = value;
             return;
         case TweenProperty::Fade:
             for (Graphic* graphic : object.GetComponents<Graphic>()) graphic->color.a = value.x;

@@ -1,8 +1,9 @@
 #pragma once
 // A simple interface animation: scales, fades or moves its object from one value to another
 // over a duration, in game or real time, optionally looping back and forth. It plays when its
-// object is shown (if playOnEnable) and from the start again on Restart(). On a UI object it
-// acts on the RectTransform and the Graphics; elsewhere on the Transform.
+// object is shown (if playOnEnable) and from the start again on Restart(). Scale acts on the
+// Transform's localScale (on the canvas: about the rectangle's centre, children with it); Move
+// on a UI object moves its RectTransform, elsewhere the Transform; Fade acts on the Graphics.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -37,8 +38,6 @@ class TweenAnimation : public Behaviour {
   private:
     bool playing_ = false;
     float elapsed_ = 0;
-    Rect baseRect_;  // the authored rectangle a Scale tween grows about its centre
-    bool hasBaseRect_ = false;
 
     void Apply(float t);
 };

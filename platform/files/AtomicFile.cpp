@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace kage::platform {
@@ -45,13 +46,22 @@ bool WriteTemporary(int fd, std::span<const uint8_t> bytes) {
     return ::close(fd) == 0 && written;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryUniqueChars = 6;  // the XXXXXX of mkstemp
+
+bool IsTemporaryName(std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    return mark != std::string_view::npos && mark > 0 &&
+           name.size() - mark - kTemporaryMark.size() == kTemporaryUniqueChars;
+}
+
 }  // namespace
 
 Result<bool> AtomicFile::Replace(const std::filesystem::path& file,
                                  std::span<const uint8_t> bytes) {
     const std::filesystem::path folder =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    std::string pattern = file.string() + ".tmp-XXXXXX";
+    std::string pattern = file.string() + std::string(kTemporaryMark) + "XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         return Result<bool>::Fail(SystemError("cannot create a temporary beside", file));
@@ -73,9 +83,16 @@ Result<bool> AtomicFile::Replace(const std::filesystem::path& file, std::string_
 }
 
 std::optional<std::vector<uint8_t>> AtomicFile::ReadAll(const std::filesystem::path& file) {
+    auto read = Read(file, std::numeric_limits<std::size_t>::max());
+    return read ? std::optional(std::move(read).value()) : std::nullopt;
+}
+
+Result<std::vector<uint8_t>> AtomicFile::Read(const std::filesystem::path& file,
+                                              std::size_t maxBytes) {
+    using R = Result<std::vector<uint8_t>>;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return std::nullopt;
+        return R::Fail(SystemError("cannot read", file));
     }
     std::vector<uint8_t> bytes;
     uint8_t buffer[16 * 1024];
@@ -85,13 +102,31 @@ std::optional<std::vector<uint8_t>> AtomicFile::ReadAll(const std::filesystem::p
             continue;
         }
         if (n < 0) {
+            std::string error = SystemError("cannot read", file);
             ::close(fd);
-            return std::nullopt;
+            return R::Fail(std::move(error));
+        }
+        if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) {
+            ::close(fd);
+            return R::Fail(file.string() + " is larger than " + std::to_string(maxBytes) +
+                           " bytes");
         }
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
     ::close(fd);
-    return bytes;
+    return R::Ok(std::move(bytes));
+}
+
+int AtomicFile::RemoveTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (IsTemporaryName(entry.path().filename().string()) && entry.is_regular_file(error) &&
+            std::filesystem::remove(entry.path(), error)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 }  // namespace kage::platform

@@ -24,6 +24,14 @@ class AtomicFile {
     // The whole file, or nothing when it is missing or cannot be read.
     [[nodiscard]] static std::optional<std::vector<uint8_t>> ReadAll(
         const std::filesystem::path& file);
+    // The whole file if it holds at most `maxBytes`; a larger one fails without being read
+    // further, so a huge or endless file costs no memory.
+    [[nodiscard]] static Result<std::vector<uint8_t>> Read(const std::filesystem::path& file,
+                                                           std::size_t maxBytes);
+
+    // Removes what interrupted writes left in `folder` (files named "*.tmp-XXXXXX"); call
+    // only while no write can be under way there. Returns how many were removed.
+    static int RemoveTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace kage::platform

@@ -38,8 +38,12 @@ std::filesystem::path DefaultFolder() {
 
 }  // namespace
 
+std::filesystem::path DataFolder::Locate(const std::optional<std::filesystem::path>& override) {
+    return override ? *override : DefaultFolder();
+}
+
 std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::path>& override) {
-    const std::filesystem::path folder = override ? *override : DefaultFolder();
+    const std::filesystem::path folder = Locate(override);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {

@@ -12,6 +12,9 @@ class DataFolder {
     // folder; a failure to create it is logged and shows up again when the folder is locked.
     [[nodiscard]] static std::filesystem::path Resolve(
         const std::optional<std::filesystem::path>& override);
+    // The same folder, neither created nor checked.
+    [[nodiscard]] static std::filesystem::path Locate(
+        const std::optional<std::filesystem::path>& override);
 };
 
 }  // namespace kage::platform

@@ -11,8 +11,9 @@
 namespace kage::platform {
 
 Result<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / "kage.lock";
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The folder itself, not a file in it: a lock file deleted behind the game's back would
+    // let a second game in.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return Result<DataFolderLock>::Fail("cannot lock the data folder " + folder.string() +
                                             ": " + std::strerror(errno));

@@ -1,7 +1,7 @@
 #pragma once
-// Keeps other game processes out of a data folder: an exclusive lock on <folder>/kage.lock,
-// held while the object lives. The operating system drops it when the process dies, so a
-// crash never leaves the folder locked.
+// Keeps other game processes out of a data folder: an exclusive lock on the folder itself,
+// held while the object lives; nothing is written into the folder. The operating system drops it
+// when the process dies, so a crash never leaves the folder locked.
 #include <filesystem>
 
 #include "platform/Result.h"

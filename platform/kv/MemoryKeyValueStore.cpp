@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 
+#include "platform/Log.h"
+#include "platform/kv/ValueLimits.h"
+
 namespace kage::platform {
 namespace {
 
@@ -48,6 +51,11 @@ void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value
 }
 
 void MemoryKeyValueStore::Store(std::string_view key, StoredValue value) {
+    if (auto why = ValueLimits::WhyRefused(key, value)) {
+        LogError("profile store: refused to store " + ValueLimits::Quoted(key) + " (" + *why +
+                 "); it keeps its previous value");
+        return;
+    }
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));

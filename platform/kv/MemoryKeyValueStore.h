@@ -16,6 +16,8 @@ class MemoryKeyValueStore : public KeyValueStore {
     [[nodiscard]] float GetFloat(std::string_view key) const override;
     [[nodiscard]] std::string GetString(std::string_view key) const override;
 
+    // A value ValueLimits refuses is not stored (an error line says why); the key keeps
+    // what it held.
     void SetInt(std::string_view key, int32_t value) override;
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;

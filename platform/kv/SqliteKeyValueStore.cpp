@@ -1,21 +1,24 @@
 #include "platform/kv/SqliteKeyValueStore.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <algorithm>
-#include <ctime>
 #include <initializer_list>
 #include <limits>
 #include <system_error>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/files/DamagedFile.h"
+#include "platform/kv/WriteAheadLog.h"
 
 namespace kage::platform {
 namespace {
 
 using Database = SqliteKeyValueStore::Database;
 using Statement = SqliteKeyValueStore::Statement;
+using Rows = SqliteKeyValueStore::Rows;
 
 constexpr int kSchemaVersion = 1;
 constexpr const char* kSetSchemaVersion = "PRAGMA user_version = 1";
@@ -152,8 +155,6 @@ std::optional<StoredValue> ReadValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
-using Rows = std::vector<std::pair<std::string, StoredValue>>;
-
 Setup LoadRows(sqlite3* db, Rows& rows) {
     int code = SQLITE_OK;
     Statement select = Prepare(db, kSelectAll, code);
@@ -171,6 +172,11 @@ Setup LoadRows(sqlite3* db, Rows& rows) {
     return code == SQLITE_DONE ? Setup{} : Setup::From(db, code);
 }
 
+int BindText(sqlite3_stmt* statement, int parameter, const std::string& text) {
+    return sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
 int TypeCode(ValueType type) {
     switch (type) {
         case ValueType::Int:
@@ -183,19 +189,16 @@ int TypeCode(ValueType type) {
     return kIntCode;
 }
 
-void BindValue(sqlite3_stmt* statement, int parameter, const StoredValue& v) {
+int BindValue(sqlite3_stmt* statement, int parameter, const StoredValue& v) {
     switch (v.type) {
         case ValueType::Int:
-            sqlite3_bind_int(statement, parameter, v.intValue);
-            break;
+            return sqlite3_bind_int(statement, parameter, v.intValue);
         case ValueType::Float:
-            sqlite3_bind_double(statement, parameter, v.floatValue);
-            break;
+            return sqlite3_bind_double(statement, parameter, v.floatValue);
         case ValueType::String:
-            sqlite3_bind_text(statement, parameter, v.stringValue.data(),
-                              static_cast<int>(v.stringValue.size()), SQLITE_STATIC);
-            break;
+            return BindText(statement, parameter, v.stringValue);
     }
+    return SQLITE_MISUSE;
 }
 
 std::string UpsertSql(std::size_t rows) {
@@ -212,7 +215,8 @@ struct Connection {
     Setup setup;
 };
 
-Setup Inspect(sqlite3* db, Rows& rows) {
+// Checks the file and reads its rows without writing anything.
+Setup ReadAll(sqlite3* db, Rows& rows) {
     bool hasTable = false;
     Setup setup = CheckIntegrity(db);
     if (setup.failure == Failure::None) {
@@ -221,50 +225,135 @@ Setup Inspect(sqlite3* db, Rows& rows) {
     if (setup.failure == Failure::None && hasTable) {
         setup = LoadRows(db, rows);
     }
-    return setup.failure == Failure::None ? Configure(db) : setup;
+    return setup;
 }
 
-Connection Connect(const std::filesystem::path& file) {
-    Connection c;
+// Until the file is known to be sound, closing must not fold the log into it: a damaged pair
+// is kept aside exactly as it was found.
+Setup OpenConnection(const std::filesystem::path& file, Database& db) {
     sqlite3* raw = nullptr;
     const int code =
         sqlite3_open_v2(file.c_str(), &raw,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    c.db.reset(raw);
+    db.reset(raw);
     if (code != SQLITE_OK) {
-        c.setup = raw != nullptr ? Setup::From(raw, code) : Setup{Failure::Other, "out of memory"};
-        return c;
+        return raw != nullptr ? Setup::From(raw, code) : Setup{Failure::Other, "out of memory"};
     }
-    c.setup = Inspect(raw, c.rows);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return {};
+}
+
+Connection Connect(const std::filesystem::path& file) {
+    Connection c;
+    c.setup = OpenConnection(file, c.db);
+    if (c.setup.failure == Failure::None) {
+        c.setup = ReadAll(c.db.get(), c.rows);
+    }
+    if (c.setup.failure == Failure::None) {
+        c.setup = Configure(c.db.get());
+    }
     if (c.setup.failure != Failure::None) {
         c.db.reset();
+        return c;
     }
+    sqlite3_db_config(c.db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return c;
 }
 
-std::filesystem::path AsidePath(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".damaged-" + std::to_string(std::time(nullptr));
-    std::filesystem::path aside = base;
-    // Two damaged files in one second must not overwrite each other.
+// A private folder for copies of a database, removed with them.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kage-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) {
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Reads the committed rows of `file` and its write-ahead log from copies, so that nothing
+// beside the file changes: SQLite replays the log's committed pages over the file's, and a
+// page missing from both reads as damage. A file shorter than `pageSize` is given blank
+// pages, since SQLite ignores the log of an empty file.
+Setup ReadCopy(const std::filesystem::path& file, uint32_t pageSize, Rows& rows) {
+    ScratchFolder scratch;
+    if (scratch.path().empty()) {
+        return {Failure::Other, "cannot create a temporary folder"};
+    }
+    const std::filesystem::path copy = scratch.path() / "profile.db";
     std::error_code error;
-    for (int n = 1; std::filesystem::exists(aside, error); ++n) {
-        aside = base + "." + std::to_string(n);
+    std::filesystem::copy_file(file, copy, error);
+    if (!error && std::filesystem::exists(WriteAheadLog::Of(file), error)) {
+        std::filesystem::copy_file(WriteAheadLog::Of(file), WriteAheadLog::Of(copy), error);
+    }
+    if (!error && std::filesystem::file_size(copy, error) < pageSize) {
+        std::filesystem::resize_file(copy, pageSize, error);
+    }
+    if (error) {
+        return {Failure::Other, error.message()};
+    }
+    Database db;
+    Setup setup = OpenConnection(copy, db);
+    return setup.failure == Failure::None ? ReadAll(db.get(), rows) : setup;
+}
+
+// Renames the damaged file and its write-ahead log aside together; the shared-memory index
+// is only a cache of the log, so it goes.
+Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
+    auto aside = DamagedFile::MoveAside(file);
+    if (aside) {
+        std::error_code error;
+        std::filesystem::rename(WriteAheadLog::Of(file), WriteAheadLog::Of(aside.value()), error);
+        std::filesystem::remove(file.string() + "-shm", error);
     }
     return aside;
 }
 
-// Renames the damaged file and its write-ahead log aside; the shared-memory index is only
-// a cache of the log, so it goes.
-Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
-    const std::filesystem::path aside = AsidePath(file);
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    if (error) {
-        return Result<std::filesystem::path>::Fail(error.message());
+// SQLite would drop a log with a damaged header unread; keep it for inspection.
+void SetAsideDamagedLog(const std::filesystem::path& file) {
+    const std::filesystem::path log = WriteAheadLog::Of(file);
+    const WriteAheadLog::Look look = WriteAheadLog::Inspect(log);
+    if (look.state != WriteAheadLog::State::Damaged) {
+        return;
     }
-    std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", error);
-    std::filesystem::remove(file.string() + "-shm", error);
-    return Result<std::filesystem::path>::Ok(aside);
+    auto aside = DamagedFile::MoveAside(log);
+    LogError("profile store: the write-ahead log " + log.string() + " is damaged (" + look.why +
+             (aside ? "); kept it as " + aside.value().string()
+                    : ") and cannot be moved aside: " + aside.error()));
+}
+
+bool EmptyBesideALog(const std::filesystem::path& file, const WriteAheadLog::Look& log) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return log.state == WriteAheadLog::State::Frames && (error || size == 0);
+}
+
+// What the log line says about recovery from a damaged file's log.
+std::string RecoveryNote(const std::filesystem::path& aside, const WriteAheadLog::Look& log,
+                         Rows& rows) {
+    if (log.state != WriteAheadLog::State::Frames) {
+        return {};
+    }
+    const std::string kept = " with its write-ahead log " + WriteAheadLog::Of(aside).string();
+    const Setup recovered = ReadCopy(aside, log.pageSize, rows);
+    if (recovered.failure != Failure::None) {
+        rows.clear();
+        return kept + ", from which nothing could be recovered (" + recovered.why + "),";
+    }
+    return kept + ", recovered " + std::to_string(rows.size()) + " values from them";
 }
 
 }  // namespace
@@ -280,7 +369,15 @@ void SqliteKeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement
 Result<std::unique_ptr<SqliteKeyValueStore>> SqliteKeyValueStore::Open(
     const std::filesystem::path& file) {
     using R = Result<std::unique_ptr<SqliteKeyValueStore>>;
-    Connection c = Connect(file);
+    SetAsideDamagedLog(file);
+    const WriteAheadLog::Look log = WriteAheadLog::Inspect(WriteAheadLog::Of(file));
+    Connection c;
+    if (EmptyBesideALog(file, log)) {
+        c.setup = {Failure::Damaged, "it is empty beside a write-ahead log"};
+    } else {
+        c = Connect(file);
+    }
+    Rows recovered;
     if (c.setup.failure == Failure::Damaged) {
         const std::string damage =
             "profile store " + file.string() + " is damaged (" + c.setup.why + ")";
@@ -288,7 +385,9 @@ Result<std::unique_ptr<SqliteKeyValueStore>> SqliteKeyValueStore::Open(
         if (!aside) {
             return R::Fail(damage + " and cannot be moved aside: " + aside.error());
         }
-        LogError(damage + "; kept it as " + aside.value().string() + " and started a fresh one");
+        const std::string note = RecoveryNote(aside.value(), log, recovered);
+        LogError(damage + "; kept it as " + aside.value().string() + note +
+                 " and started a fresh one");
         c = Connect(file);
     }
     if (c.setup.failure != Failure::None) {
@@ -302,7 +401,47 @@ Result<std::unique_ptr<SqliteKeyValueStore>> SqliteKeyValueStore::Open(
     for (auto& [name, value] : c.rows) {
         store->Load(std::move(name), std::move(value));
     }
+    store->Keep(std::move(recovered));
     return R::Ok(std::move(store));
+}
+
+Result<Rows> SqliteKeyValueStore::ReadCommitted(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) &&
+        !std::filesystem::exists(WriteAheadLog::Of(file), error)) {
+        return Result<Rows>::Ok({});
+    }
+    const WriteAheadLog::Look log = WriteAheadLog::Inspect(WriteAheadLog::Of(file));
+    Setup setup;
+    if (log.state == WriteAheadLog::State::Damaged) {
+        setup = {Failure::Damaged, "its write-ahead log is damaged: " + log.why};
+    } else if (EmptyBesideALog(file, log)) {
+        setup = {Failure::Damaged, "it is empty beside a write-ahead log"};
+    }
+    Rows rows;
+    if (setup.failure == Failure::None) {
+        setup = ReadCopy(file, log.pageSize, rows);
+    }
+    if (setup.failure == Failure::Damaged) {
+        return Result<Rows>::Fail("profile store " + file.string() + " is damaged (" + setup.why +
+                                  ")");
+    }
+    if (setup.failure != Failure::None) {
+        return Result<Rows>::Fail("cannot read the profile store " + file.string() + ": " +
+                                  setup.why);
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return Result<Rows>::Ok(std::move(rows));
+}
+
+// Recovered rows go into the fresh file at once, so a second failure cannot lose them.
+void SqliteKeyValueStore::Keep(Rows rows) {
+    for (auto& [name, value] : rows) {
+        pendingKeys_.insert(name);
+        Load(std::move(name), std::move(value));
+    }
+    (void)Commit();
 }
 
 SqliteKeyValueStore::SqliteKeyValueStore(Database db) : db_(std::move(db)) {}
@@ -384,8 +523,7 @@ bool SqliteKeyValueStore::WritePending() {
 }
 
 bool SqliteKeyValueStore::Delete(const std::string& key) {
-    sqlite3_bind_text(delete_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    return Run(delete_);
+    return Run(delete_, BindText(delete_.get(), 1, key) == SQLITE_OK);
 }
 
 bool SqliteKeyValueStore::Upsert(std::span<const ValueMap::value_type* const> rows) {
@@ -399,19 +537,21 @@ bool SqliteKeyValueStore::Upsert(std::span<const ValueMap::value_type* const> ro
     }
     sqlite3_stmt* s = statement.get();
     int parameter = 1;
+    bool bound = true;
     for (const auto* row : rows) {
-        const std::string& key = row->first;
         const StoredValue& v = row->second;
-        sqlite3_bind_text(s, parameter++, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(s, parameter++, TypeCode(v.type));
-        BindValue(s, parameter++, v);
+        bound = bound && BindText(s, parameter, row->first) == SQLITE_OK &&
+                sqlite3_bind_int(s, parameter + 1, TypeCode(v.type)) == SQLITE_OK &&
+                BindValue(s, parameter + 2, v) == SQLITE_OK;
+        parameter += 3;
     }
-    return Run(statement);
+    return Run(statement, bound);
 }
 
-// Steps a statement that returns no rows, then resets it (and drops its bindings) for reuse.
-bool SqliteKeyValueStore::Run(const Statement& statement) {
-    const int code = sqlite3_step(statement.get());
+// Steps a statement that returns no rows (unless a bind before it failed), then resets it
+// and drops its bindings for reuse.
+bool SqliteKeyValueStore::Run(const Statement& statement, bool bound) {
+    const int code = bound ? sqlite3_step(statement.get()) : SQLITE_MISUSE;
     sqlite3_reset(statement.get());
     sqlite3_clear_bindings(statement.get());
     return code == SQLITE_DONE;

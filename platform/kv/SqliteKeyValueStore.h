@@ -13,9 +13,11 @@
 // any other connection, the sqlite3 shell included, gets "database is locked" until the
 // store is destroyed.
 //
-// A file that is not a database, fails its integrity check or holds a schema this store
-// cannot read is renamed to "<file>.damaged-<unix time>" (with its -wal beside it), an
-// error line is logged, and a fresh store is started in its place.
+// A file that is not a database, fails its integrity check, holds a schema this store cannot
+// read, or is empty beside a write-ahead log is renamed to "<file>.damaged-<unix time>" (with
+// its -wal beside it), an error line is logged, and a fresh store is started in its place
+// with whatever committed values the kept pair still yields. A log whose header is damaged
+// is kept aside as "<file>-wal.damaged-<unix time>" before SQLite could drop it.
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -39,6 +41,12 @@ class SqliteKeyValueStore final : public MemoryKeyValueStore {
     [[nodiscard]] static Result<std::unique_ptr<SqliteKeyValueStore>> Open(
         const std::filesystem::path& file);
 
+    // Every committed row of `file`, sorted by key, read from a copy so that nothing in the
+    // file's folder changes; a missing file reads as an empty profile. A damaged file fails
+    // with a message that says so, and is left as it is.
+    [[nodiscard]] static Result<std::vector<std::pair<std::string, StoredValue>>> ReadCommitted(
+        const std::filesystem::path& file);
+
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
@@ -55,10 +63,12 @@ class SqliteKeyValueStore final : public MemoryKeyValueStore {
     };
     using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+    using Rows = std::vector<std::pair<std::string, StoredValue>>;
 
   private:
     explicit SqliteKeyValueStore(Database db);
 
+    void Keep(Rows rows);
     void OnKeyChanged(std::string_view key) override;
     void OnAllDeleted() override;
 
@@ -69,7 +79,7 @@ class SqliteKeyValueStore final : public MemoryKeyValueStore {
     [[nodiscard]] bool WritePending();
     [[nodiscard]] bool Delete(const std::string& key);
     [[nodiscard]] bool Upsert(std::span<const ValueMap::value_type* const> rows);
-    [[nodiscard]] bool Run(const Statement& statement);
+    [[nodiscard]] bool Run(const Statement& statement, bool bound = true);
 
     // Declared first so that it closes after the statements are finalized.
     Database db_;

@@ -1,7 +1,9 @@
 // kage-profile: reads and edits the player profile (<data>/profile.db) while the game is closed.
 // It takes the data folder's lock like the game does, so it never writes behind a running
-// game's in-memory copy of the profile.
+// game's in-memory copy of the profile. `get` and `list` change nothing at all: a damaged
+// profile is reported, not set aside.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -14,11 +16,14 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/Result.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/DataFolderLock.h"
 #include "platform/kv/SqliteKeyValueStore.h"
+#include "platform/kv/ValueLimits.h"
 
 namespace kage {
 namespace {
@@ -48,6 +53,10 @@ std::string ShortestFloat(float value) {
     return {buffer.data(), end};
 }
 
+std::string Quoted(const std::string& text) {
+    return platform::ValueLimits::Quoted(text, std::string::npos);
+}
+
 std::string Describe(const StoredValue& v) {
     switch (v.type) {
         case ValueType::Int:
@@ -55,8 +64,7 @@ std::string Describe(const StoredValue& v) {
         case ValueType::Float:
             return "float " + ShortestFloat(v.floatValue);
         case ValueType::String:
-            return "string " + nlohmann::json(v.stringValue)
-                                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            return "string " + Quoted(v.stringValue);
     }
     return {};
 }
@@ -97,18 +105,23 @@ void Store(platform::KeyValueStore& store, const std::string& key, const StoredV
     }
 }
 
-int List(const platform::KeyValueStore& store) {
-    for (const auto& [key, value] : store.Entries()) {
-        std::cout << key << " " << Describe(value) << "\n";
+using Entries = std::vector<std::pair<std::string, StoredValue>>;
+
+// Keys are quoted like string values, so no key can break or forge a line.
+int List(const Entries& entries) {
+    for (const auto& [key, value] : entries) {
+        std::cout << Quoted(key) << " " << Describe(value) << "\n";
     }
     return 0;
 }
 
 // An absent key prints "absent" and exits 1, so scripts can tell it from a stored zero.
-int Get(const platform::KeyValueStore& store, const std::string& key) {
-    const auto value = store.Find(key);
-    std::cout << (value ? Describe(*value) : "absent") << "\n";
-    return value ? 0 : 1;
+int Get(const Entries& entries, const std::string& key) {
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&key](const auto& entry) { return entry.first == key; });
+    const bool present = found != entries.end();
+    std::cout << (present ? Describe(found->second) : "absent") << "\n";
+    return present ? 0 : 1;
 }
 
 int Delete(platform::KeyValueStore& store, const std::string& key) {
@@ -144,32 +157,51 @@ Commands Declare(CLI::App& app, Options& o) {
     return c;
 }
 
+// Reads only: the profile file and its folder stay exactly as they were.
+int Read(const Commands& c, const Options& o, const std::filesystem::path& file) {
+    auto entries = platform::SqliteKeyValueStore::ReadCommitted(file);
+    if (!entries) return Fail(entries.error() + "; nothing was changed");
+    return c.list->parsed() ? List(entries.value()) : Get(entries.value(), o.key);
+}
+
+int Write(const Commands& c, const Options& o, const std::filesystem::path& file,
+          const std::optional<StoredValue>& toSet) {
+    auto opened = platform::SqliteKeyValueStore::Open(file);
+    if (!opened) return Fail(opened.error());
+    platform::KeyValueStore& store = *opened.value();
+    int status = 0;
+    if (toSet) Store(store, o.key, *toSet);
+    if (c.remove->parsed()) status = Delete(store, o.key);
+    if (c.eraseAll->parsed()) store.DeleteAll();
+    if (!store.Commit()) return Fail("the profile could not be written");
+    return status;
+}
+
 int Run(const Commands& c, const Options& o) {
     std::optional<StoredValue> toSet;
     if (c.set->parsed()) {
         auto parsed = ParseValue(o.type, o.value);
         if (!parsed) return Fail(parsed.error() + "; nothing written");
+        if (auto why = platform::ValueLimits::WhyRefused(o.key, parsed.value())) {
+            return Fail(*why + "; nothing written");
+        }
         toSet = parsed.value();
     }
     if (c.eraseAll->parsed() && !o.yes) {
         return Fail("erase-all deletes the whole profile; run it again with --yes to do so");
     }
 
-    const std::filesystem::path folder = platform::DataFolder::Resolve(o.dataDir);
+    // A mistyped folder must not read as an empty profile, nor be created.
+    const std::filesystem::path folder = platform::DataFolder::Locate(o.dataDir);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return Fail("there is no data folder " + folder.string());
+    }
     auto lock = platform::DataFolderLock::Acquire(folder);
     if (!lock) return Fail(lock.error() + "; close the game first");
-    auto opened = platform::SqliteKeyValueStore::Open(folder / "profile.db");
-    if (!opened) return Fail(opened.error());
-    platform::KeyValueStore& store = *opened.value();
-
-    int status = 0;
-    if (c.list->parsed()) status = List(store);
-    if (c.get->parsed()) status = Get(store, o.key);
-    if (toSet) Store(store, o.key, *toSet);
-    if (c.remove->parsed()) status = Delete(store, o.key);
-    if (c.eraseAll->parsed()) store.DeleteAll();
-    if (!store.Commit()) return Fail("the profile could not be written");
-    return status;
+    const std::filesystem::path file = folder / "profile.db";
+    if (c.list->parsed() || c.get->parsed()) return Read(c, o, file);
+    return Write(c, o, file, toSet);
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/armory/BuyButtonLook.h"
 #include "game/armory/GearSelection.h"
 #include "game/armory/GearSelectionTutorial.h"
+#include "game/armory/GearSlotLock.h"
 #include "game/armory/GearSpecManager.h"
 #include "game/armory/GearsButtonsToggle.h"
 #include "game/armory/SelectedArmor.h"
@@ -338,17 +340,11 @@ void BuildStage(Armory& armory) {
     selection.lockImage =
         Picture(armory.screen, "lockImage", {kStage.x + 372, kStage.y + 10, 56, 56}, "lock")
             .gameObject();
-    GameObject& tag = Picture(armory.screen, "priceTag", {kStage.x + 250, kStage.y + 254, 140, 34},
-                              "panel_header")
-                          .gameObject();
-    Picture(tag, "priceIcon", {6, 3, 28, 28}, "coin");
-    Text& price = Label(tag, "gearPriceText", {40, 0, 96, 34}, "", 24, palette::kGold);
-    price.alignment = TextAlignment::Left;
-    price.bold = true;
-    selection.gearPriceText = price;
+    selection.gearPriceText = PriceTag(armory.screen, {kStage.x + 250, kStage.y + 254, 140, 34},
+                                       "panel_header", "gearPriceText", 24);
 
-    Text& hint =
-        Label(stage, "rotHand", {12, 260, 200, 26}, "↻ Drag to rotate", 16, palette::kMutedInk);
+    Text& hint = Localize(
+        Label(stage, "rotHand", {12, 260, 200, 26}, "↻ Drag to rotate", 16, palette::kMutedInk));
     hint.alignment = TextAlignment::Left;
     hint.gameObject().SetActive(false);
     selection.rotHand = hint.gameObject();
@@ -359,7 +355,8 @@ void BuildStage(Armory& armory) {
 // A captioned bar; the scene starts it at `level`, what a plain variant 0 shows.
 Ref<Image> SpecBar(GameObject& panel, std::string barName, std::string caption, float y,
                    float level) {
-    Label(panel, barName + "Caption", {20, y, 300, 24}, std::move(caption), 17, palette::kMutedInk)
+    Localize(Label(panel, barName + "Caption", {20, y, 300, 24}, std::move(caption), 17,
+                   palette::kMutedInk))
         .alignment = TextAlignment::Left;
     GameObject& track =
         Picture(panel, barName + "Track", {20, y + 28, 300, 16}, "bar_bg").gameObject();
@@ -400,7 +397,8 @@ void BuildTabs(Armory& armory) {
                                  Call(tabs, &GearsButtonsToggle::OnClick_ChangeWeaponContainer, k),
                                  kTabSprites[0]);
         DrawWeapon(tab.gameObject(), "weaponIcon", k, kMetals[0].color, {14, 4}, 0.2f);
-        Label(tab.gameObject(), "label", {36, 0, kTabWidth - 40, kTabs.height}, kind.caption, 20)
+        Localize(Label(tab.gameObject(), "label", {36, 0, kTabWidth - 40, kTabs.height},
+                       kind.caption, 20))
             .bold = true;
         tabs.*kind.tab = tab.gameObject().GetComponent<Image>();
         if (k == static_cast<int>(SelectedWeaponType::Club)) armory.clubTab = &tab;
@@ -412,6 +410,17 @@ void BuildTabs(Armory& armory) {
 
 // ---- 6. slot rows ----
 
+// A variant the player does not own shows a padlock and its price where the equipped marker
+// would be.
+void AddSlotLock(GameObject& face, Armory& armory, int k, int i) {
+    auto& lock = face.AddComponent<GearSlotLock>();
+    lock.canvasHandler = armory.canvas;
+    lock.kind = static_cast<SelectedWeaponType>(k);
+    lock.index = i;
+    lock.lockImage = Picture(face, "lockImage", {104, 6, 44, 44}, "lock").gameObject();
+    lock.priceText = PriceTag(face, {66, 58, 86, 28}, "panel_header", "priceText", 17);
+}
+
 // Slot `i` of a row: the weapon's small picture, its name and the equipped marker.
 Button& BuildSlot(GameObject& row, Armory& armory, int k, int i) {
     const Rect rect{static_cast<float>(i) * (kSlotWidth + kSlotGap), 0, kSlotWidth, kSlots.height};
@@ -420,12 +429,15 @@ Button& BuildSlot(GameObject& row, Armory& armory, int k, int i) {
                               kSlotSprites[0]);
     GameObject& face = slot.gameObject();
     DrawWeapon(face, "weaponIcon", k, kMetals[i].color, {14, 6}, 0.36f);
-    Label(face, "nameText", {4, 96, kSlotWidth - 8, 26}, kKindTable[k].names[i], 16).bold = true;
+    Localize(Label(face, "nameText", {4, 96, kSlotWidth - 8, 26}, kKindTable[k].names[i], 16))
+        .bold = true;
     // Every kind starts with variant 0 equipped, so that is how the scene leaves the markers.
     GameObject& marker = Panel(face, "equipedMarker", {64, 10, 88, 80});
     Label(marker, "checkText", {20, 0, 48, 48}, "✔", 34, palette::kGold);
-    Label(marker, "captionText", {0, 48, 88, 22}, "EQUIPPED", 13, palette::kGold).bold = true;
+    Localize(Label(marker, "captionText", {0, 48, 88, 22}, "EQUIPPED", 13, palette::kGold)).bold =
+        true;
     marker.SetActive(i == 0);
+    AddSlotLock(face, armory, k, i);
 
     const Kind& kind = kKindTable[k];
     Image& image = *face.GetComponent<Image>();
@@ -485,8 +497,8 @@ Ref<Text> Count(GameObject& card, Armory& armory, float x, const char* icon, con
 void BuildSupplies(Armory& armory) {
     GameObject& card =
         Picture(armory.screen, "suppliesPanel", {920, 382, 300, 104}, "panel").gameObject();
-    Label(card, "suppliesTitleText", {16, 6, 268, 30}, "SUPPLIES", 18, palette::kGold).alignment =
-        TextAlignment::Left;
+    Localize(Label(card, "suppliesTitleText", {16, 6, 268, 30}, "SUPPLIES", 18, palette::kGold))
+        .alignment = TextAlignment::Left;
     armory.selection.grenadeCountText =
         Count(card, armory, 16, "grenade", "grenadeCountText", "OnClick_OpenGrenadePopup",
               &CanvasHandler::OnClick_OpenGrenadePopup);
@@ -502,7 +514,7 @@ Button& ActionButton(GameObject& screen, const char* holder, const char* name, c
     GameObject& box = Panel(screen, holder, kActionButton);
     box.SetActive(false);
     const Rect inside{0, 0, kActionButton.width, kActionButton.height};
-    return MakeButton(box, name, inside, caption, std::move(onClick), sprite);
+    return LocalizeCaption(MakeButton(box, name, inside, caption, std::move(onClick), sprite));
 }
 
 void BuildActions(Armory& armory) {
@@ -510,12 +522,17 @@ void BuildActions(Armory& armory) {
     GameObject& screen = armory.screen;
     armory.buy = &ActionButton(screen, "purchaseGearButton", "OnClick_BuyGear", "BUY",
                                Call(selection, &GearSelection::OnClick_BuyGear), "button_gold");
+    auto& look = armory.buy->gameObject().AddComponent<BuyButtonLook>();
+    look.gearSelection = selection;
+    look.face = armory.buy->gameObject().GetComponent<Image>();
+    look.affordableSprite = "button_gold";
+    look.unaffordableSprite = "button_short";
     armory.equip = &ActionButton(screen, "equipGearButton", "Onclick_SelectGear", "EQUIP",
                                  Call(selection, &GearSelection::Onclick_SelectGear), "button");
     GameObject& equipped =
         Picture(screen, "equipedGearButton", kActionButton, "button_disabled").gameObject();
-    Label(equipped, "label", {0, 0, kActionButton.width, kActionButton.height}, "✔ EQUIPPED", 30,
-          palette::kGold)
+    Localize(Label(equipped, "label", {0, 0, kActionButton.width, kActionButton.height},
+                   "✔ EQUIPPED", 30, palette::kGold))
         .bold = true;
     equipped.SetActive(false);
     selection.purchaseGearButton = armory.buy->gameObject().parent();
@@ -523,12 +540,14 @@ void BuildActions(Armory& armory) {
     selection.equipedGearButton = equipped;
 
     BuildSupplies(armory);
-    Text& advice = Label(screen, "adviceText", {920, 500, 300, 80},
-                         "Buy with cash, then equip: each kind keeps one weapon for your missions.",
-                         17, palette::kMutedInk);
+    Text& advice =
+        Localize(Label(screen, "adviceText", {920, 500, 300, 80},
+                       "Buy with cash, then equip: each kind keeps one weapon for your missions.",
+                       17, palette::kMutedInk));
     advice.alignment = TextAlignment::Left;
-    armory.next = &MakeButton(screen, "OnClick_OpenModeSelection", kNextButton, "NEXT ▶",
-                              Call(armory.canvas, &CanvasHandler::OnClick_OpenModeSelection));
+    armory.next = &LocalizeCaption(
+        MakeButton(screen, "OnClick_OpenModeSelection", kNextButton, "NEXT ▶",
+                   Call(armory.canvas, &CanvasHandler::OnClick_OpenModeSelection)));
 }
 
 // ---- 8. lesson ----

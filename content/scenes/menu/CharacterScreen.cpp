@@ -92,15 +92,15 @@ GameObject& MakeLock(GameObject& stage, Rect area) {
     GameObject& lock =
         Block(stage, "lockImageOfChar", {0, 0, area.width, area.height}, kLockShade).gameObject();
     Picture(lock, "lockIcon", {area.width / 2 - 48, area.height / 2 - 80, 96, 96}, "lock");
-    Label(lock, "lockedText", {0, area.height / 2 + 24, area.width, 40}, "LOCKED", 30,
-          palette::kGold)
+    Localize(Label(lock, "lockedText", {0, area.height / 2 + 24, area.width, 40}, "LOCKED", 30,
+                   palette::kGold))
         .bold = true;
     return lock;
 }
 
 GameObject& MakeRotateHint(GameObject& stage, Rect area) {
-    Text& hint = Label(stage, "rotHand", {0, area.height - 44, area.width, 36},
-                       "◀  DRAG TO ROTATE  ▶", 20, palette::kMutedInk);
+    Text& hint = Localize(Label(stage, "rotHand", {0, area.height - 44, area.width, 36},
+                                "◀  DRAG TO ROTATE  ▶", 20, palette::kMutedInk));
     auto& fade = hint.gameObject().AddComponent<TweenAnimation>();
     fade.property = TweenProperty::Fade;
     fade.from = {0.35f, 0, 0};
@@ -134,8 +134,8 @@ void BuildStage(GameObject& screen, CharacterSelection& selection) {
 // Named after its stat: "damageText", "damageTrack", "damageImg".
 Image& MakeBar(GameObject& panel, const std::string& stat, std::string caption, float y,
                float level) {
-    Text& text =
-        Label(panel, stat + "Text", {30, y, 180, 34}, std::move(caption), 22, palette::kMutedInk);
+    Text& text = Localize(
+        Label(panel, stat + "Text", {30, y, 180, 34}, std::move(caption), 22, palette::kMutedInk));
     text.alignment = TextAlignment::Left;
     GameObject& track =
         Picture(panel, stat + "Track", {220, y + 8, 320, 20}, "bar_bg").gameObject();
@@ -169,18 +169,14 @@ GameObject& MakeAction(GameObject& screen, std::string field, std::string handle
                        std::string caption, std::function<void()> onClick, std::string sprite) {
     constexpr Rect kAction{920, 500, 300, 80};
     GameObject& holder = Panel(screen, std::move(field), kAction);
-    MakeButton(holder, std::move(handler), {0, 0, kAction.width, kAction.height},
-               std::move(caption), std::move(onClick), std::move(sprite));
+    LocalizeCaption(MakeButton(holder, std::move(handler), {0, 0, kAction.width, kAction.height},
+                               std::move(caption), std::move(onClick), std::move(sprite)));
     return holder;
 }
 
 void BuildActions(GameObject& screen, CharacterSelection& selection) {
-    GameObject& tag = Picture(screen, "priceTag", {640, 500, 260, 80}, "panel_light").gameObject();
-    Picture(tag, "cashIcon", {24, 16, 48, 48}, "coin");
-    Text& price = Label(tag, "characterPriceText", {84, 0, 160, 80}, "", 36, palette::kGold);
-    price.alignment = TextAlignment::Left;
-    price.bold = true;
-    selection.characterPriceText = price;
+    selection.characterPriceText = PriceTag(screen, {640, 500, 260, 80}, "panel_light",
+                                            "characterPriceText", 36, "cashIcon");
 
     selection.purchaseCharacterButton =
         MakeAction(screen, "purchaseCharacterButton", "OnClick_BuyCharacter", "BUY",
@@ -191,13 +187,14 @@ void BuildActions(GameObject& screen, CharacterSelection& selection) {
     GameObject& equipped =
         Picture(screen, "equipedCharacterButton", {920, 500, 300, 80}, "button_disabled")
             .gameObject();
-    Label(equipped, "label", {0, 0, 300, 80}, "✔ EQUIPPED", 30, palette::kGold).bold = true;
+    Localize(Label(equipped, "label", {0, 0, 300, 80}, "✔ EQUIPPED", 30, palette::kGold)).bold =
+        true;
     selection.equipedCharacterButton = equipped;
 
-    Text& advice =
+    Text& advice = Localize(
         Label(screen, "adviceText", {640, 600, 580, 60},
               "Buy a character with cash, then equip it: your ninja wears it in every mission.", 19,
-              palette::kMutedInk);
+              palette::kMutedInk));
     advice.alignment = TextAlignment::Left;
 }
 

@@ -91,8 +91,8 @@ void BuildTitle(GameObject& screen) {
     Text& title = Label(screen, "titleText", {40, 100, 400, 110}, "KAGE", 104);
     title.alignment = TextAlignment::Left;
     title.bold = true;
-    Label(screen, "taglineText", {46, 206, 400, 34}, "Strike from the shadows", 24,
-          palette::kMutedInk)
+    Localize(Label(screen, "taglineText", {46, 206, 400, 34}, "Strike from the shadows", 24,
+                   palette::kMutedInk))
         .alignment = TextAlignment::Left;
     Block(screen, "accentLine", {46, 246, 120, 4}, palette::kAccent);
 }

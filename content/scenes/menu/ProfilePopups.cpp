@@ -48,16 +48,11 @@ constexpr const char* kPrivacyPolicyText =
 
 // ---- shared pieces ----
 
-// The label follows the player's language; `text` is authored in English.
-// A hidden popup with a localized title; returns the window.
+// A hidden popup; returns the window.
 GameObject& MakeProfilePopup(GameObject& popupsRoot, std::string name, Rect window,
                              std::string title) {
     GameObject& frame = MakePopup(popupsRoot, std::move(name), window, std::move(title));
     frame.parent()->SetActive(false);
-    if (Transform* header = frame.transform().Find("header")) {
-        if (Transform* titleText = header->Find("titleText"))
-            Localize(*titleText->gameObject().GetComponent<Text>());
-    }
     return frame;
 }
 
@@ -146,8 +141,8 @@ void BuildQualityButtons(GameObject& window, Settings& settings) {
         settings.*choice.sprites = {kChoiceSprite, kChosenSprite};
         x += 220;
     }
-    Text& notice = Label(row, "qualityWarning", {0, 108, 640, 28}, "Graphics quality changed", 20,
-                         palette::kGold);
+    Text& notice = Localize(Label(row, "qualityWarning", {0, 108, 640, 28},
+                                  "Graphics quality changed", 20, palette::kGold));
     notice.gameObject().SetActive(false);
     settings.qualityWarning = notice.gameObject();
 }
@@ -183,8 +178,8 @@ DailyRewardsInterface::Tile MakeDayTile(GameObject& row, int day, float x) {
     Image& frame =
         Picture(row, "day" + std::to_string(day), {x, 0, kTileWidth, kTileHeight}, "card");
     GameObject& tile = frame.gameObject();
-    Label(tile, "dayText", {0, 10, kTileWidth, 34}, "DAY " + std::to_string(day), 24,
-          palette::kGold)
+    Localize(Label(tile, "dayText", {0, 10, kTileWidth, 34}, "DAY " + std::to_string(day), 24,
+                   palette::kGold))
         .bold = true;
     Image& icon = Picture(tile, "icon", {28, 58, 80, 80}, "");
     Text& amount = Label(tile, "amountText", {6, 148, kTileWidth - 12, 64}, "", 22);
@@ -192,7 +187,8 @@ DailyRewardsInterface::Tile MakeDayTile(GameObject& row, int day, float x) {
     Image& mark = Picture(tile, "claimedMark", {0, 0, kTileWidth, kTileHeight}, "");
     mark.color = kShade;
     Picture(mark.gameObject(), "check", {33, 66, 70, 70}, "toggle_check");
-    Label(mark.gameObject(), "claimedText", {0, 206, kTileWidth, 32}, "CLAIMED", 20, palette::kGold)
+    Localize(Label(mark.gameObject(), "claimedText", {0, 206, kTileWidth, 32}, "CLAIMED", 20,
+                   palette::kGold))
         .bold = true;
     mark.gameObject().SetActive(false);
     return {frame, icon, amount, mark.gameObject()};
@@ -285,8 +281,8 @@ GameObject& BuildNamePopup(GameObject& popupsRoot, CanvasHandler& canvas) {
     InputField& field = MakeInputField(window, "nameInput", {90, 152, 420, 64}, "");
     names.nameInput = field.gameObject();
     names.placeholderText = field.placeholder;
-    Text& required =
-        Label(window, "required", {40, 226, 520, 34}, "Please enter a name!", 24, kWarning);
+    Text& required = Localize(
+        Label(window, "required", {40, 226, 520, 34}, "Please enter a name!", 24, kWarning));
     required.gameObject().SetActive(false);
     names.required = required.gameObject();
     Button& ok = MakeButton(window, "okButton", {190, 290, 220, 72}, "OK",
@@ -346,12 +342,15 @@ GameObject& BuildDailyRewardPopup(GameObject& popupsRoot, CanvasHandler& canvas)
     GameObject& popup = PopupRoot(window);
     auto& calendarView = popup.AddComponent<DailyRewardsInterface>();
     calendarView.dailyRewards = calendar;
+    calendarView.wording = [](std::string_view line, std::string_view argument) {
+        return LanguageManager::Localize(line, argument);
+    };
     auto& manager = popup.AddComponent<DailyRewardMenuManager>();
     manager.canvasHandler = canvas;
     manager.dailyReward = calendar;
     manager.rewardsInterface = calendarView;
-    Label(window, "subtitleText", {0, 76, 1100, 36}, "Come back every day for a bigger reward!", 24,
-          palette::kMutedInk);
+    Localize(Label(window, "subtitleText", {0, 76, 1100, 36},
+                   "Come back every day for a bigger reward!", 24, palette::kMutedInk));
     BuildDayTiles(window, calendarView, calendar.rewards.size());
     Text& timer = Label(window, "timerText", {0, 392, 1100, 44}, "", 28, palette::kGold);
     timer.bold = true;
@@ -366,7 +365,8 @@ GameObject& BuildLevelUpPopup(GameObject& popupsRoot, CanvasHandler& canvas) {
     GameObject& popup = PopupRoot(window);
     auto& levelUp = popup.AddComponent<LevelUpMenuManager>();
     levelUp.canvasHandler = canvas;
-    Label(window, "reachedText", {0, 84, 600, 40}, "You reached level", 28, palette::kMutedInk);
+    Localize(Label(window, "reachedText", {0, 84, 600, 40}, "You reached level", 28,
+                   palette::kMutedInk));
     Text& level = Label(window, "currentLevelText", {0, 124, 600, 120}, "", 110, palette::kGold);
     level.bold = true;
     levelUp.currentLevelText = level;

@@ -43,7 +43,7 @@ GameObject& MakeScreen(GameObject& menusRoot, std::string name, std::string titl
     GameObject& screen =
         Picture(menusRoot, std::move(name), kFullScreen, "panel_dark").gameObject();
     screen.SetActive(false);
-    Label(screen, "titleText", {0, 92, 1280, 56}, std::move(title), 40).bold = true;
+    Localize(Label(screen, "titleText", {0, 92, 1280, 56}, std::move(title), 40)).bold = true;
     Picture(screen, "accentLine", {590, 148, 100, 4}, "").color = palette::kAccent;
     MakeButton(screen, "OnClick_HandleBackMenu", {40, 92, 80, 56}, "",
                Call(canvas, &CanvasHandler::OnClick_HandleBackMenu), "icon_back");
@@ -53,8 +53,8 @@ GameObject& MakeScreen(GameObject& menusRoot, std::string name, std::string titl
 // A bouncing pointer with a line of advice: the first-visit hint.
 GameObject& MakeHint(GameObject& screen, Rect rect, std::string advice, float bounce) {
     GameObject& hint = Panel(screen, "tutorialAnim", rect);
-    Label(hint, "adviceText", {0, 0, rect.width - 80, rect.height}, std::move(advice), 22,
-          palette::kGold)
+    Localize(Label(hint, "adviceText", {0, 0, rect.width - 80, rect.height}, std::move(advice), 22,
+                   palette::kGold))
         .alignment = TextAlignment::Right;
     Text& pointer =
         Label(hint, "pointer", {rect.width - 52, 0, 44, rect.height}, "▶", 40, palette::kGold);
@@ -88,8 +88,10 @@ Button& MakeModeCard(GameObject& screen, const ModeCard& card, float x,
         Call(modes, &ModeSelectionMenuManager::OnClick_SelectMode, card.mode), kCardSprite);
     GameObject& face = button.gameObject();
     Label(face, "iconText", {0, 24, kCardWidth, 110}, card.icon, 84);
-    Label(face, "modeTitleText", {10, 146, kCardWidth - 20, 40}, card.title, 21).bold = true;
-    Label(face, "modeInfoText", {20, 190, kCardWidth - 40, 64}, card.info, 19, palette::kMutedInk);
+    Localize(Label(face, "modeTitleText", {10, 146, kCardWidth - 20, 40}, card.title, 21)).bold =
+        true;
+    Localize(Label(face, "modeInfoText", {20, 190, kCardWidth - 40, 64}, card.info, 19,
+                   palette::kMutedInk));
     return button;
 }
 
@@ -103,8 +105,8 @@ Text& MakeBadge(Button& card, std::string captionName, std::string caption) {
 
 Image& MakeProgressBar(Button& card) {
     GameObject& face = card.gameObject();
-    Label(face, "progressText", {20, 262, kCardWidth - 40, 24}, "Campaign progress", 17,
-          palette::kMutedInk);
+    Localize(Label(face, "progressText", {20, 262, kCardWidth - 40, 24}, "Campaign progress", 17,
+                   palette::kMutedInk));
     GameObject& track =
         Picture(face, "progressTrack", {20, 292, kCardWidth - 40, 18}, "bar_bg").gameObject();
     Image& bar = Picture(track, "campaignProgressBar", {0, 0, kCardWidth - 40, 18}, "bar_fill");
@@ -145,10 +147,10 @@ void BuildModeSelection(GameObject& menusRoot, CanvasHandler& canvas) {
     modes.defendModeButton = cards[2]->GetComponent<Image>();
     modes.defendBaseText =
         MakeBadge(*cards[2], "defendBaseText", std::string(ModeSelectionMenuManager::kLocked));
-    MakeBadge(*cards[3], "openText", "Always open");
+    Localize(MakeBadge(*cards[3], "openText", "Always open"));
 
-    MakeButton(screen, "OnClick_Next", {980, 590, 260, 80}, "NEXT",
-               Call(modes, &ModeSelectionMenuManager::OnClick_Next));
+    LocalizeCaption(MakeButton(screen, "OnClick_Next", {980, 590, 260, 80}, "NEXT",
+                               Call(modes, &ModeSelectionMenuManager::OnClick_Next)));
     modes.tutorialAnim = MakeHint(screen, {520, 600, 450, 60}, "Choose a mode, then tap Next", 18);
     RegisterMenu(canvas, MenuNames::MODE_SELECTION, screen);
 }
@@ -226,17 +228,18 @@ void MakePages(GameObject& map, LevelSelect& levels, const GameData& data) {
         GameObject& page =
             Panel(map, "levelsPage_" + std::to_string(p), {0, 0, kMap.width, kMap.height});
         const int first = p * LevelSelect::kMissionsPerPage;
-        Label(page, "pageTitleText", {0, 14, kMap.width, 40},
-              "CHAPTER " + std::to_string(p + 1) + "  ·  MISSIONS " + std::to_string(first + 1) +
-                  "–" + std::to_string(first + LevelSelect::kMissionsPerPage),
-              24, palette::kGold)
+        Localize(Label(page, "pageTitleText", {0, 14, kMap.width, 40},
+                       "CHAPTER " + std::to_string(p + 1) + "  ·  MISSIONS " +
+                           std::to_string(first + 1) + "–" +
+                           std::to_string(first + LevelSelect::kMissionsPerPage),
+                       24, palette::kGold))
             .bold = true;
         MakeTrail(page);
         for (int k = 0; k < LevelSelect::kMissionsPerPage; ++k) {
             levels.levelsOfStoryOne.emplace_back(
                 MakeMissionButton(page, first + k, NodeRect(k), levels));
-            Label(page, "missionNameText", NameRect(k), ShortName(data, first + k), 17,
-                  palette::kMutedInk);
+            Localize(Label(page, "missionNameText", NameRect(k), ShortName(data, first + k), 17,
+                           palette::kMutedInk));
         }
         page.SetActive(p == 0);
         levels.levelsPage.emplace_back(page);
@@ -247,7 +250,8 @@ void MakePages(GameObject& map, LevelSelect& levels, const GameData& data) {
 Text& MakeFigure(GameObject& card, float y, std::string caption, std::string glyph,
                  std::string figureName) {
     Label(card, "figureIcon", {24, y, 40, 40}, std::move(glyph), 28, palette::kGold);
-    Label(card, "figureCaption", {72, y, 200, 40}, std::move(caption), 20, palette::kMutedInk)
+    Localize(
+        Label(card, "figureCaption", {72, y, 200, 40}, std::move(caption), 20, palette::kMutedInk))
         .alignment = TextAlignment::Left;
     Text& figure = Label(card, std::move(figureName), {250, y, 150, 40}, "", 26, palette::kInk);
     figure.alignment = TextAlignment::Right;
@@ -267,7 +271,7 @@ LevelObjective& MakeMissionCard(GameObject& screen, LevelSelect& levels) {
         Label(header, "missionCounterText", {16, 0, kCard.width - 32, 72}, "", 22);
     objective.missionCounterText->bold = true;
 
-    Label(card, "objectiveTitleText", {28, 84, 374, 30}, "OBJECTIVE", 18, palette::kGold)
+    Localize(Label(card, "objectiveTitleText", {28, 84, 374, 30}, "OBJECTIVE", 18, palette::kGold))
         .alignment = TextAlignment::Left;
     Text& typed = Label(card, "objectiveText", {28, 116, 374, 140}, "", 21);
     typed.alignment = TextAlignment::Left;
@@ -280,8 +284,8 @@ LevelObjective& MakeMissionCard(GameObject& screen, LevelSelect& levels) {
     objective.levelCashText = MakeFigure(card, 332, "CASH REWARD", "◉", "levelCashText");
     objective.energyCost = MakeFigure(card, 376, "ENERGY COST", "⚡", "energyCost");
 
-    MakeButton(card, "PlayLevel", {65, 420, 300, 64}, "PLAY", Call(levels, &LevelSelect::PlayLevel),
-               "button_gold");
+    LocalizeCaption(MakeButton(card, "PlayLevel", {65, 420, 300, 64}, "PLAY",
+                               Call(levels, &LevelSelect::PlayLevel), "button_gold"));
     return objective;
 }
 

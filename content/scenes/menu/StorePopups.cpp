@@ -23,6 +23,7 @@ constexpr float kOfferHeight = 250;
 constexpr float kOfferGap = 30;
 constexpr float kStoreOfferTop = 154;       // under the cash and the free-rewards line
 constexpr float kConsumableOfferTop = 134;  // under the cash
+constexpr const char* kFree = "Free";       // the cost line of a rewarded-video offer
 
 // The window's content: a cash line under the header and a cross at its right.
 Text& MakeCashLine(GameObject& window) {
@@ -65,10 +66,13 @@ void MakeOffers(GameObject& window, float top, const std::array<Offer, 3>& offer
         GameObject& card =
             Picture(window, offer.card, {x, top, kOfferWidth, kOfferHeight}, "card").gameObject();
         Picture(card, "iconImage", {kOfferWidth / 2 - 40, 14, 80, 80}, offer.icon);
-        Label(card, "titleText", {10, 100, kOfferWidth - 20, 36}, offer.title, 24).bold = true;
-        Label(card, "costText", {10, 136, kOfferWidth - 20, 30}, offer.cost, 22, palette::kGold);
-        MakeButton(card, offer.button, {20, 176, kOfferWidth - 40, 60}, offer.caption,
-                   offer.onClick);
+        Localize(Label(card, "titleText", {10, 100, kOfferWidth - 20, 36}, offer.title, 24)).bold =
+            true;
+        Text& cost = Label(card, "costText", {10, 136, kOfferWidth - 20, 30}, offer.cost, 22,
+                           palette::kGold);
+        if (offer.cost == kFree) Localize(cost);  // a price is a number in every language
+        LocalizeCaption(MakeButton(card, offer.button, {20, 176, kOfferWidth - 40, 60},
+                                   offer.caption, offer.onClick));
     }
 }
 
@@ -109,23 +113,25 @@ GameObject& BuildStorePopup(GameObject& popupsRoot, CanvasHandler& canvas) {
     store.canvasHandler = canvas;
     store.totalCashText = MakeCashLine(window);
     MakeCross(window, "OnClick_CloseSubMenu", Call(canvas, &CanvasHandler::OnClick_CloseSubMenu));
-    Label(window, "freeRewardsText", {0, 124, kStoreWindow.width, 22},
-          "FREE REWARDS: WATCH A VIDEO", 18, palette::kMutedInk);
+    Localize(Label(window, "freeRewardsText", {0, 124, kStoreWindow.width, 22},
+                   "FREE REWARDS: WATCH A VIDEO", 18, palette::kMutedInk));
     MakeOffers(
         window, kStoreOfferTop,
         {{
-            {"coinsOffer", "coin", "500 CASH", "Free", "OnClick_GetFreeCoins", "▶ WATCH",
+            {"coinsOffer", "coin", "500 CASH", kFree, "OnClick_GetFreeCoins", "▶ WATCH",
              Call(store, &StoreManager::OnClick_GetFreeCoins)},
-            {"grenadeOffer", "grenade", "1 GRENADE", "Free", "OnClick_GetFreeGrenade", "▶ WATCH",
+            {"grenadeOffer", "grenade", "1 GRENADE", kFree, "OnClick_GetFreeGrenade", "▶ WATCH",
              Call(store, &StoreManager::OnClick_GetFreeGrenade)},
-            {"healthKitOffer", "health_kit", "1 HEALTH KIT", "Free", "OnClick_GetFreeHealthKit",
+            {"healthKitOffer", "health_kit", "1 HEALTH KIT", kFree, "OnClick_GetFreeHealthKit",
              "▶ WATCH", Call(store, &StoreManager::OnClick_GetFreeHealthKit)},
         }});
     constexpr float kLinkTop = 416;
-    MakeButton(window, "OnClick_OpenGrenadePopup", {135, kLinkTop, 300, 64}, "BUY GRENADES",
-               Call(canvas, &CanvasHandler::OnClick_OpenGrenadePopup), "button_secondary");
-    MakeButton(window, "OnClick_OpenHealthKitPopup", {465, kLinkTop, 300, 64}, "BUY HEALTH KITS",
-               Call(canvas, &CanvasHandler::OnClick_OpenHealthKitPopup), "button_secondary");
+    LocalizeCaption(
+        MakeButton(window, "OnClick_OpenGrenadePopup", {135, kLinkTop, 300, 64}, "BUY GRENADES",
+                   Call(canvas, &CanvasHandler::OnClick_OpenGrenadePopup), "button_secondary"));
+    LocalizeCaption(MakeButton(
+        window, "OnClick_OpenHealthKitPopup", {465, kLinkTop, 300, 64}, "BUY HEALTH KITS",
+        Call(canvas, &CanvasHandler::OnClick_OpenHealthKitPopup), "button_secondary"));
     return popup;
 }
 

@@ -251,6 +251,12 @@ TEST_F(DriverTest, AxisIsHeldForItsFramesThenReleased) {
               (std::vector<float>{0.5f, 0.5f, 0.5f, 0.0f}));
 }
 
+TEST_F(DriverTest, APrefTheStoreWouldRefuseAnswersAnErrorAndWritesNothing) {
+    const std::string key(257, 'k');
+    EXPECT_EQ(Answer("pref set int " + key + " 1"), "error: the key is longer than 256 bytes");
+    EXPECT_EQ(Answer("pref get " + key), "ok absent");
+}
+
 TEST_F(DriverTest, PrefsRoundTripWithTheirTypes) {
     EXPECT_EQ(Answer("pref set int Cash -40"), "ok");
     EXPECT_EQ(Answer("pref get Cash"), "ok int -40");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/kage/GameHost.h"
 #include "content/Content.h"
 #include "engine/app/Application.h"
@@ -8,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/files/AtomicFile.h"
 #include "tests/platform/TempFolder.h"
 
 namespace kage {
@@ -73,8 +78,39 @@ TEST_F(GameHostTest, AProfileThatCannotBeOpenedLivesInMemory) {
     auto host = Start();
     ASSERT_TRUE(host);
     EXPECT_TRUE(Debug::Contains("The profile cannot be opened"));
+    const std::string& why = PlayerPrefs::NotSavedReason();
+    EXPECT_EQ(why.rfind("Progress will not be saved this run: ", 0), 0u) << why;
+    EXPECT_TRUE(Debug::Contains(why));
     PlayerPrefs::SetInt("Cash", 5);
     EXPECT_EQ(PlayerPrefs::GetInt("Cash"), 5);
+}
+
+TEST_F(GameHostTest, ALogFileThatCannotBeOpenedLeavesTheLogInMemory) {
+    std::filesystem::create_directory(folder_ / "kage.log");
+    Debug::ClearRecent();
+    ::testing::internal::CaptureStderr();
+    auto host = Start();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("cannot open kage.log"), std::string::npos) << err;
+    EXPECT_TRUE(Debug::Contains("Kage starting headless"));
+}
+
+TEST_F(GameHostTest, TemporariesOfInterruptedWritesAreRemovedAtStart) {
+    const std::vector<std::string> left = {"GameState.Gd.tmp-a1B2c3", "profile.db.tmp-XXXXXX"};
+    const std::vector<std::string> kept = {"notes.tmp-1", "GameState.Gd.tmp-folder1",
+                                           "GameState.Gd.damaged-1700000000"};
+    for (const auto& name : left) ASSERT_TRUE(platform::AtomicFile::Replace(folder_ / name, "x"));
+    ASSERT_TRUE(platform::AtomicFile::Replace(folder_ / kept[0], "x"));
+    std::filesystem::create_directory(folder_ / kept[1]);
+    ASSERT_TRUE(platform::AtomicFile::Replace(folder_ / kept[2], "x"));
+
+    auto host = Start();
+    ASSERT_TRUE(host);
+    for (const auto& name : left) EXPECT_FALSE(std::filesystem::exists(folder_ / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder_ / name)) << name;
+    EXPECT_TRUE(Debug::Contains("Removed 2 temporary files"));
 }
 
 TEST_F(GameHostTest, TheNetworkOptionAndTheSwitchFixTheReachability) {

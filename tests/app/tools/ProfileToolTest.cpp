@@ -1,9 +1,11 @@
 // kage-profile on a temporary data folder.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/files/DataFolderLock.h"
 #include "platform/kv/SqliteKeyValueStore.h"
 #include "tests/app/tools/RunTool.h"
@@ -42,9 +44,9 @@ TEST_F(ProfileToolTest, SetListGetAndDelete) {
     const ToolRun list = Profile({"list"});
     EXPECT_EQ(list.status, 0) << list.err;
     EXPECT_EQ(list.out,
-              "Cash int 100\n"
-              "PlayerName string \"Ninja \\\"Kage\\\"\"\n"
-              "Sensitivity float 1.5\n");
+              "\"Cash\" int 100\n"
+              "\"PlayerName\" string \"Ninja \\\"Kage\\\"\"\n"
+              "\"Sensitivity\" float 1.5\n");
 
     const ToolRun get = Profile({"get", "Cash"});
     EXPECT_EQ(get.status, 0);
@@ -89,6 +91,64 @@ TEST_F(ProfileToolTest, RefusesWhileTheGameHoldsTheDataFolder) {
 
     game = platform::DataFolderLock::Acquire(scratch.path());  // the game quits
     EXPECT_EQ(Profile({"list"}).out, "");
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::vector<uint8_t>> Contents(const std::filesystem::path& folder) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().string()] =
+            platform::AtomicFile::ReadAll(entry.path()).value_or(std::vector<uint8_t>{});
+    }
+    return files;
+}
+
+TEST_F(ProfileToolTest, AKeyCannotForgeALineOfTheList) {
+    {
+        auto store = platform::SqliteKeyValueStore::Open(data / "profile.db");
+        ASSERT_TRUE(store);
+        store.value()->SetInt("Cash int 100\n\"Energy", 3);
+    }
+    const ToolRun list = Profile({"list"});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "\"Cash int 100\\n\\\"Energy\" int 3\n");
+}
+
+TEST_F(ProfileToolTest, ReadingADamagedProfileSaysSoAndChangesNothing) {
+    ASSERT_TRUE(platform::AtomicFile::Replace(data / "profile.db", std::string(4096, 'x')));
+    const auto before = Contents(data.path());
+    using Args = std::vector<std::string>;
+    for (const Args& args : std::vector<Args>{{"list"}, {"get", "Cash"}}) {
+        SCOPED_TRACE(args[0]);
+        const ToolRun run = Profile(args);
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("is damaged"), std::string::npos) << run.err;
+        EXPECT_EQ(Contents(data.path()), before);
+    }
+}
+
+TEST_F(ProfileToolTest, ReadingASoundProfileChangesNothing) {
+    ASSERT_EQ(Profile({"set", "int", "Cash", "100"}).status, 0);
+    const auto before = Contents(data.path());
+    EXPECT_EQ(Profile({"get", "Cash"}).out, "int 100\n");
+    EXPECT_EQ(Profile({"list"}).status, 0);
+    EXPECT_EQ(Contents(data.path()), before);
+}
+
+TEST_F(ProfileToolTest, AMissingDataFolderIsAnErrorAndStaysMissing) {
+    const std::filesystem::path missing = scratch / "no-such-folder";
+    using Args = std::vector<std::string>;
+    for (const Args& args :
+         std::vector<Args>{{"list"}, {"get", "Cash"}, {"set", "int", "Cash", "1"}}) {
+        SCOPED_TRACE(args[0]);
+        std::vector<std::string> full = {"--data-dir", missing.string()};
+        full.insert(full.end(), args.begin(), args.end());
+        const ToolRun run = testing::RunTool("kage-profile", full, scratch.path());
+        EXPECT_NE(run.status, 0);
+        EXPECT_NE(run.err.find("no data folder"), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(missing));
+    }
 }
 
 TEST_F(ProfileToolTest, EraseAllNeedsYes) {

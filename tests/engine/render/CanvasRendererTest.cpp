@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -134,6 +135,21 @@ TEST_F(CanvasRendererTest, SpriteColourIsTintedAndUnknownSpritesAreMagenta) {
     EXPECT_TRUE(Debug::Contains("no_such_sprite"));
 }
 
+TEST_F(CanvasRendererTest, TheLockIsADrawnPadlock) {
+    ASSERT_NE(SpriteCatalog::Find("lock"), nullptr);
+    EXPECT_EQ(SpriteCatalog::Find("lock")->glyph, "") << "no glyph that could be missing";
+    Fill("lockImage", {100, 100, 100, 100}, Color::white()).sprite = "lock";
+    Shoot();
+    const Pixel tile = At(105, 105);
+    auto inked = [&](int x, int y) { return At(x, y).r > 200 && At(x, y).g > 200; };
+    EXPECT_TRUE(inked(150, 121)) << "the top of the shackle";
+    EXPECT_TRUE(inked(134, 140) && inked(166, 140)) << "the shackle's legs";
+    EXPECT_EQ(At(150, 134), tile) << "inside the shackle";
+    EXPECT_TRUE(inked(130, 170) && inked(170, 180)) << "the body";
+    EXPECT_LT(At(150, 163).r, 40) << "the keyhole";
+    EXPECT_FALSE(Debug::Contains("unknown"));
+}
+
 TEST_F(CanvasRendererTest, ButtonThatIsNotInteractableIsDimmed) {
     GameObject& object = Child("OnClick_Buy", {100, 100, 200, 80});
     object.AddComponent<Image>().sprite = "button";
@@ -164,6 +180,28 @@ TEST_F(CanvasRendererTest, TextIsDrawnInsideItsRectangle) {
     Shoot();
     EXPECT_GT(Inked({rect.x, rect.y, 60, rect.height}), 50);
     EXPECT_EQ(Inked({rect.x + 100, rect.y, rect.width - 100, rect.height}), 0);
+}
+
+TEST_F(CanvasRendererTest, AScaledWindowDrawsItsChildrenAndTheirTextScaled) {
+    GameObject& window = Child("window", {340, 200, 600, 320});
+    Fill("header", {0, 0, 600, 64}, kRed, &window);
+    Text& title = Child("titleText", {0, 100, 600, 100}, &window).AddComponent<Text>();
+    title.text = "Information";
+    title.fontSize = 60;
+    Shoot();
+    const int fullInk = Inked({340, 300, 600, 100});
+
+    window.transform().localScale = {0.5f, 0.5f, 1};
+    Shoot();
+    // Scaled about the window's centre (640, 360): the header covers 490..790 x 280..312.
+    EXPECT_EQ(At(495, 285), (Pixel{255, 0, 0}));
+    EXPECT_EQ(At(785, 308), (Pixel{255, 0, 0}));
+    EXPECT_EQ(Inked({340, 200, 600, 80}), 0) << "nothing sticks out above the window";
+    EXPECT_EQ(Inked({340, 312, 150, 200}) + Inked({790, 312, 150, 200}), 0);
+    // The label shrinks with it: about a quarter of the ink, all inside the scaled window.
+    const int halfInk = Inked({490, 330, 300, 50});
+    EXPECT_GT(halfInk, fullInk / 8);
+    EXPECT_LT(halfInk, fullInk / 2);
 }
 
 TEST_F(CanvasRendererTest, LongTextWrapsWithinTheWidth) {

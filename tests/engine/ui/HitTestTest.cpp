@@ -25,6 +25,27 @@ TEST_F(HitTest, LaterSiblingIsOnTopOfEarlierOne) {
     EXPECT_EQ(UiInput::RaycastAt({210, 210}), &child);
 }
 
+TEST_F(HitTest, AChildFollowsItsParentsScaleAboutTheParentsCentre) {
+    GameObject& canvas = MakeCanvas("canvas");
+    GameObject& window = MakeChild(canvas, "window", {340, 200, 600, 320});
+    Image& header = MakeImage(window, "header", {0, 0, 600, 64});
+    Image& corner = MakeImage(header.gameObject(), "corner", {560, 0, 40, 64});
+    window.transform().localScale = {0.5f, 0.5f, 1};
+
+    // The window shrinks about its centre (640, 360) and its children with it.
+    EXPECT_EQ(window.GetComponent<RectTransform>()->WorldRect(), (Rect{490, 280, 300, 160}));
+    EXPECT_EQ(header.GetComponent<RectTransform>()->WorldRect(), (Rect{490, 280, 300, 32}));
+    EXPECT_EQ(corner.GetComponent<RectTransform>()->WorldRect(), (Rect{770, 280, 20, 32}));
+    EXPECT_EQ(UiInput::RaycastAt({780, 290}), &corner);
+    EXPECT_EQ(UiInput::RaycastAt({900, 220}), nullptr) << "where the unscaled header was";
+
+    // Scales along the way multiply; a mirrored scale covers the same area.
+    header.gameObject().transform().localScale = {-2, 1, 1};
+    EXPECT_EQ(corner.GetComponent<RectTransform>()->WorldScale(), (Vector2{1, 0.5f}));
+    EXPECT_EQ(header.GetComponent<RectTransform>()->WorldRect(), (Rect{340, 280, 600, 32}));
+    EXPECT_EQ(corner.GetComponent<RectTransform>()->WorldRect(), (Rect{340, 280, 40, 32}));
+}
+
 TEST_F(HitTest, HigherSortingOrderWinsOverSceneOrder) {
     GameObject& front = MakeCanvas("front", 5);
     GameObject& back = MakeCanvas("back", 0);

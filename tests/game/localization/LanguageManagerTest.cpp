@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "game/localization/LanguageManager.h"
+#include "game/profile/PlayerPrefsManager.h"
 #include "packages/shaping/ArabicShaping.h"
 #include "tests/game/localization/LocalizationFixture.h"
 
@@ -94,6 +96,63 @@ TEST_F(LanguageManagerTest, AManagerFoundBeforeItWokeBecomesTheInstanceAndSurviv
     ASSERT_EQ(ErrorLines().size(), 1U);
     EXPECT_EQ(ErrorLines()[0].rfind("[Singelton]Destroying: LanguageManager New InstanceID :", 0),
               0U);
+}
+
+// ---- lines that code writes ----
+
+struct LineRow {
+    int profileLanguage;  // counted from 1; 0 is none stored
+    const char* authored;
+    const char* argument;
+    std::string shown;
+};
+
+TEST_F(LanguageManagerTest, LocalizesLinesThatCodeWritesWithTheirArgument) {
+    auto db = SmallDatabase();
+    db->database.push_back({"level {0}",
+                            {{Languages::German, "Level {0}"},
+                             {Languages::Russian, "Уровень {0}"},
+                             {Languages::Arabic, "المستوى {0}"}}});
+    AddManager(db);
+    const std::vector<LineRow> rows = {
+        {7, "Play", "", "Spielen"},  // stored case, not upper-cased
+        {13, "Level {0}", "3", "Уровень 3"},
+        {1, "Level {0}", "12", ShapeArabic("المستوى 12")},  // the argument's digits are shaped too
+        {10, "Play", "", "Play"},                           // no Italian meaning: as authored
+        {7, "Settings", "", "Settings"},  // no such word: as authored, not lower-cased
+        {0, "Play", "", "Play"},          // no language stored yet
+        {17, "Level {0}", "4", "Level 4"},
+    };
+    for (const auto& row : rows) {
+        PlayerPrefsManager::SetLanguage(row.profileLanguage);
+        EXPECT_EQ(LanguageManager::Localize(row.authored, row.argument), row.shown)
+            << row.authored << " in language " << row.profileLanguage;
+    }
+}
+
+TEST_F(LanguageManagerTest, ANameFromDataIsTranslatedIntoTheLineAndShapedOnce) {
+    auto db = SmallDatabase();
+    db->database.push_back(
+        {"mission no. {0}",
+         {{Languages::German, "MISSION NR. {0}"}, {Languages::Arabic, "المهمة رقم {0}"}}});
+    db->database.push_back(
+        {"1 - the gate", {{Languages::German, "1 - Das Tor"}, {Languages::Arabic, "1 - البوابة"}}});
+    AddManager(db);
+    PlayerPrefsManager::SetLanguage(7);
+    EXPECT_EQ(LanguageManager::LocalizeWithWord("MISSION NO. {0}", "1 - The Gate"),
+              "MISSION NR. 1 - Das Tor");
+    EXPECT_EQ(LanguageManager::LocalizeWithWord("MISSION NO. {0}", "2 - Unknown"),
+              "MISSION NR. 2 - Unknown");
+    PlayerPrefsManager::SetLanguage(1);
+    EXPECT_EQ(LanguageManager::LocalizeWithWord("MISSION NO. {0}", "1 - The Gate"),
+              ShapeArabic("المهمة رقم 1 - البوابة"));
+}
+
+TEST_F(LanguageManagerTest, WithoutAManagerLinesStayAsAuthoredAndNothingIsLogged) {
+    PlayerPrefsManager::SetLanguage(7);
+    EXPECT_EQ(LanguageManager::Localize("Level {0}", "5"), "Level 5");
+    EXPECT_EQ(LanguageManager::Localize("Play"), "Play");
+    EXPECT_FALSE(Debug::Contains("Not Created as Singleton"));
 }
 
 }  // namespace

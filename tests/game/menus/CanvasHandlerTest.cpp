@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "game/menus/InfoDialoge.h"
 #include "game/profile/DataConstants.h"
 #include "packages/ads/AdSdk.h"
 #include "tests/game/menus/CanvasHandlerFixture.h"
@@ -177,6 +178,30 @@ TEST_F(CanvasHandlerTest, ThePendingLevelUpPopupShowsOnceAboveTheStartMenu) {
     LoadMenus();
     EXPECT_TRUE(ShownPopups().empty());
     EXPECT_FALSE(Canvas().isSubMenuVisible);
+}
+
+TEST_F(CanvasHandlerTest, AProfileThatIsNotSavedIsToldOncePerRunInTheInformationPopup) {
+    DataConstants::isProfileNotSavedShown = false;
+    Ref<Text> infoText;
+    furnish = [&infoText](Scene&, CanvasHandler& canvas) {
+        GameObject& popup = *canvas.subMenusList[static_cast<size_t>(S::INFO_POPUP)].get();
+        auto& info = popup.AddComponent<InfoDialoge>();
+        info.infoText = infoText = popup.CreateChild("infoText").AddComponent<Text>();
+        canvas.infoPanel = info;
+    };
+    LoadMenus();  // a profile that is saved: nothing to tell
+    EXPECT_TRUE(ShownPopups().empty());
+
+    const std::string why = "Progress will not be saved this run: the disk is full";
+    PlayerPrefs::UseUnsaved(why);
+    LoadMenus();
+    EXPECT_EQ(ShownPopups(), std::vector<int>{static_cast<int>(S::INFO_POPUP)});
+    ASSERT_TRUE(infoText);
+    EXPECT_EQ(infoText->text, why);
+    Canvas().OnClick_CloseSubMenu();
+
+    LoadMenus();
+    EXPECT_TRUE(ShownPopups().empty());
 }
 
 // ---- Play and the armory ----

@@ -172,6 +172,25 @@ TEST_F(MainMenuTest, TheDailyRewardButtonIsLitOnlyWhileAPrizeCanBeClaimed) {
     EXPECT_FALSE(Shown(Main().dailyRewardAnimation));
 }
 
+TEST_F(MainMenuTest, TheButtonLightsUpAtLocalMidnightWhileTheMenuStaysOpen) {
+    SaveFlags().claimedFirstDailyReward = true;
+    LoadMenus();
+    Calendar().ClaimPrize();
+    LoadMenus();
+    using std::chrono::seconds;
+    const auto now = WallClock::Now();
+    WallClock::Advance(std::chrono::duration_cast<seconds>(WallClock::NextMidnight(now) - now) -
+                       seconds{1});
+    Frames(1);
+    EXPECT_EQ(Main().dailyRewardButton->sprite, "gift_claimed");
+    EXPECT_FALSE(Shown(Main().dailyRewardAnimation));
+
+    WallClock::Advance(seconds{2});
+    Frames(1);
+    EXPECT_EQ(Main().dailyRewardButton->sprite, "gift");
+    EXPECT_TRUE(Shown(Main().dailyRewardAnimation));
+}
+
 TEST_F(MainMenuTest, AClaimedPrizePutsTheButtonUprightAndDark) {
     SaveFlags().claimedFirstDailyReward = true;
     LoadMenus();

@@ -145,6 +145,20 @@ TEST_F(SettingsTest, TheQualityNoticeGoesAfterOneAndAHalfSecondsOfRealTime) {
     EXPECT_FALSE(NoticeShown());
 }
 
+TEST_F(SettingsTest, ASecondPressDoesNotPutOffTheFirstPresssTimer) {
+    Open();
+    Popup().OnClick_SetQuality(3);
+    Seconds(1);
+    Popup().OnClick_SetQuality(5);
+    Seconds(0.4f);
+    EXPECT_TRUE(NoticeShown());
+    Seconds(0.2f);
+    EXPECT_FALSE(NoticeShown()) << "hidden 1.5 s after the first press";
+    // The second press's own timer ends later and finds the notice already hidden.
+    Seconds(1);
+    EXPECT_FALSE(NoticeShown());
+}
+
 TEST_F(SettingsTest, MainMenuInitializationAppliesEverythingWithOneClickAndNoNotice) {
     PlayerPrefsManager::SetSound(0);
     PlayerPrefsManager::SetQuality(3);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <regex>
 #include <span>
 #include <string>
 #include <vector>
@@ -124,12 +126,17 @@ TEST_F(PlayerDataControllerTest, UnreadableFileIsKeptAsideAndReplaced) {
     wrongType.push_back({"isFirstTimeOnLevelSelection", int32_t{1}});
     std::vector<NrbfMember> complete = allButOne;
     complete.push_back({"isFirstTimeOnLevelSelection", true});
+    // A sound record that a larger file begins with is no record either.
+    std::vector<uint8_t> oversized =
+        platform::NrbfWriter::Write(Record("PlayerDataSerializeable", complete));
+    oversized.resize(PlayerDataFile::kMaxFileBytes + 1);
     const std::vector<std::vector<uint8_t>> damaged = {
         {'n', 'o', 't', ' ', 'n', 'r', 'b', 'f'},
         {},
         platform::NrbfWriter::Write(Record("PlayerDataSerializeable", allButOne)),
         platform::NrbfWriter::Write(Record("PlayerDataSerializeable", wrongType)),
         platform::NrbfWriter::Write(Record("SomethingElse", complete)),
+        oversized,
     };
     for (size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
@@ -140,12 +147,23 @@ TEST_F(PlayerDataControllerTest, UnreadableFileIsKeptAsideAndReplaced) {
         PlayerDataController& controller = Wake();
         EXPECT_EQ(controller.playerData, PlayerDataSerializeable{});
         EXPECT_EQ(OnDisk(), PlayerDataSerializeable{});
-        EXPECT_EQ(platform::AtomicFile::ReadAll(folder / "GameState.Gd.damaged"), damaged[i]);
         const auto lines = Debug::Recent(Debug::kRingSize);
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [](const LogLine& l) { return l.level == LogLevel::Error; }),
                   1);
     }
+    // Every damage keeps its own copy: none overwrote an earlier one.
+    std::vector<std::vector<uint8_t>> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (std::regex_match(name, std::regex(R"(GameState\.Gd\.damaged-\d+(\.\d+)?)"))) {
+            kept.push_back(platform::AtomicFile::ReadAll(entry.path()).value());
+        }
+    }
+    std::vector<std::vector<uint8_t>> expected = damaged;
+    std::sort(kept.begin(), kept.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
 }
 
 TEST_F(PlayerDataControllerTest, MembersAreReadByNameWhateverTheirOrder) {
@@ -165,7 +183,9 @@ TEST_F(PlayerDataControllerTest, MembersAreReadByNameWhateverTheirOrder) {
     EXPECT_FALSE(data.usedWeaponSelectionBefore);
     EXPECT_FALSE(data.isFirstTimeOnModeSelection);
     EXPECT_TRUE(data.isFirstTimeOnLevelSelection);
-    EXPECT_FALSE(std::filesystem::exists(folder / "GameState.Gd.damaged"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);  // nothing kept aside
 }
 
 }  // namespace

@@ -140,19 +140,35 @@ TEST_F(PlayerPrefsManagerTest, CashAddsSubtractsAndMayGoNegative) {
     EXPECT_EQ(PlayerPrefs::GetInt("Cash"), -80);
 }
 
-TEST_F(PlayerPrefsManagerTest, AccumulationWrapsAroundIn32Bits) {
+TEST_F(PlayerPrefsManagerTest, AccumulationStopsAtTheEndsOf32Bits) {
     constexpr int32_t max = std::numeric_limits<int32_t>::max();
     constexpr int32_t min = std::numeric_limits<int32_t>::min();
-    M::SetCash(max);
-    M::SetCash(1);
+    for (const auto& c : kAccumulating) {
+        c.set(max - 100);
+        c.set(500);
+        EXPECT_EQ(c.get(), max) << c.key;
+        c.set(max);
+        EXPECT_EQ(c.get(), max) << c.key;
+        c.set(-1);
+        EXPECT_EQ(c.get(), max - 1) << c.key;
+        c.set(min);
+        c.set(min);
+        EXPECT_EQ(c.get(), min) << c.key;
+    }
+}
+
+TEST_F(PlayerPrefsManagerTest, DeductCashStopsAtTheEndsOf32Bits) {
+    constexpr int32_t max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t min = std::numeric_limits<int32_t>::min();
+    M::DeductCash(max);
+    M::DeductCash(500);
     EXPECT_EQ(M::GetCash(), min);
-    M::DeductCash(1);
-    EXPECT_EQ(M::GetCash(), max);
+    M::DeductCash(-1);
+    EXPECT_EQ(M::GetCash(), min + 1);
     M::DeductCash(min);
-    EXPECT_EQ(M::GetCash(), -1);
-    M::SetExperience(min);
-    M::SetExperience(min);
-    EXPECT_EQ(M::GetExperience(), 0);
+    EXPECT_EQ(M::GetCash(), 1);
+    M::DeductCash(min);
+    EXPECT_EQ(M::GetCash(), max);
 }
 
 TEST_F(PlayerPrefsManagerTest, IndexedKeysAppendThePlainDecimalIndex) {

@@ -91,7 +91,6 @@ TEST_F(StoreTest, OnlyTheRewardAskedForLastIsPaid) {
 struct NothingCase {
     const char* name;
     bool adManager;
-    bool videoReady;
     bool closedEarly;  // the player closes the video before its reward
 };
 
@@ -104,7 +103,6 @@ class StoreNothingPaidTest : public StoreTest, public ::testing::WithParamInterf
 TEST_P(StoreNothingPaidTest, NothingIsPaidAndNothingShown) {
     const NothingCase& c = GetParam();
     Prefs::SetCash(100);
-    AdSdk::SetReady(AdFormat::Rewarded, c.videoReady);
     if (c.adManager) StartAds();
     canvas->OnClick_OpenStorePopup();
     SoundLog::Clear();
@@ -122,9 +120,8 @@ TEST_P(StoreNothingPaidTest, NothingIsPaidAndNothingShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoreNothingPaidTest,
-                         ::testing::Values(NothingCase{"noVideoReady", true, false, false},
-                                           NothingCase{"closedEarly", true, true, true},
-                                           NothingCase{"noAdManager", false, true, false}));
+                         ::testing::Values(NothingCase{"closedEarly", true, true},
+                                           NothingCase{"noAdManager", false, false}));
 
 TEST_F(StoreTest, AVideoClosedEarlyLeavesTheGrantArmed) {
     AdsManager& ads = StartAds();
@@ -134,6 +131,29 @@ TEST_F(StoreTest, AVideoClosedEarlyLeavesTheGrantArmed) {
 
     ads.OnUserEarnedRewardEvent.Invoke();
     EXPECT_EQ(Prefs::GetCash(), 500);
+}
+
+TEST_F(StoreTest, WithNoVideoReadyNothingIsPaidAndThePlayerIsToldSo) {
+    Prefs::SetCash(100);
+    AdSdk::SetReady(AdFormat::Rewarded, false);
+    StartAds();
+    // The simulated network is shared by the whole run: give the next test its usual fill.
+    struct RestoreFill {
+        ~RestoreFill() {
+            AdSdk::SetReady(AdFormat::Rewarded,
+                            AdSdk::settings().fill[static_cast<size_t>(AdFormat::Rewarded)]);
+        }
+    } restore;
+    canvas->OnClick_OpenStorePopup();
+    SoundLog::Clear();
+
+    store->OnClick_GetFreeCoins();
+
+    EXPECT_EQ(Prefs::GetCash(), 100);
+    EXPECT_TRUE(Open(SubMenuNames::INFO_POPUP));
+    EXPECT_FALSE(Open(SubMenuNames::STORE));
+    EXPECT_EQ(InfoMessage(), "No video available right now. Try again later.");
+    EXPECT_EQ(Cues(kPurchased) + Cues(kNoCash), 0);
 }
 
 TEST_F(StoreTest, NoRewardTellsThePlayerThatNoVideoWasFound) {

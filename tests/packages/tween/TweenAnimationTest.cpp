@@ -33,14 +33,20 @@ class TweenAnimationTest : public testing::EngineTest {
     }
 };
 
-TEST_F(TweenAnimationTest, AScaleGrowsTheRectangleAboutItsCentreOverTheDuration) {
-    Make(TweenProperty::Scale, {0.5f, 0.5f, 1}, {1, 1, 1});
-    EXPECT_EQ(rect->rect, (Rect{225, 110, 50, 20})) << "the start value at once";
+TEST_F(TweenAnimationTest, AScaleGrowsTheRectangleAndItsChildrenAboutItsCentre) {
+    TweenAnimation& t = Make(TweenProperty::Scale, {0.5f, 0.5f, 1}, {1, 1, 1});
+    GameObject& child = t.gameObject().CreateChild("caption");
+    auto& caption = child.AddComponent<RectTransform>(Rect{0, 0, 100, 20});
+    EXPECT_EQ(rect->WorldRect(), (Rect{225, 110, 50, 20})) << "the start value at once";
+    EXPECT_EQ(caption.WorldRect(), (Rect{225, 110, 50, 10}));
     Seconds(0.5f);
-    EXPECT_NEAR(rect->rect.width, 75, 2);
-    EXPECT_NEAR(rect->rect.x + rect->rect.width / 2, 250, 0.01);
+    EXPECT_NEAR(rect->WorldRect().width, 75, 2);
+    EXPECT_NEAR(rect->WorldRect().x + rect->WorldRect().width / 2, 250, 0.01);
+    EXPECT_NEAR(caption.WorldRect().width, 75, 2);
     Seconds(0.6f);
-    EXPECT_EQ(rect->rect, (Rect{200, 100, 100, 40}));
+    EXPECT_EQ(rect->WorldRect(), (Rect{200, 100, 100, 40}));
+    EXPECT_EQ(caption.WorldRect(), (Rect{200, 100, 100, 20}));
+    EXPECT_EQ(rect->rect, (Rect{200, 100, 100, 40})) << "the authored rectangle is left alone";
     EXPECT_FALSE(tween->isPlaying());
 }
 

@@ -44,10 +44,19 @@ TEST(DataFolderLockTest, SecondProcessIsTurnedAwayWithAClearMessage) {
     test::TempFolder folder;
     auto lock = DataFolderLock::Acquire(folder.path());
     ASSERT_TRUE(lock) << lock.error();
-    EXPECT_TRUE(std::filesystem::exists(folder / "kage.lock"));
 
     EXPECT_EQ(OtherProcessTries(folder.path()),
               "another Kage process is already using the data folder " + folder.path().string());
+}
+
+TEST(DataFolderLockTest, EmptyingTheFolderDoesNotLetASecondProcessIn) {
+    test::TempFolder folder;
+    auto lock = DataFolderLock::Acquire(folder.path());
+    ASSERT_TRUE(lock) << lock.error();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        std::filesystem::remove_all(entry.path());  // kage.lock among them, if there is one
+    }
+    EXPECT_TRUE(OtherProcessTries(folder.path()).has_value());
 }
 
 TEST(DataFolderLockTest, LockFollowsAMoveAndEndsWithItsLastOwner) {

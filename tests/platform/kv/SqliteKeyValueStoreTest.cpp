@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <optional>
 #include <random>
 #include <regex>
 
@@ -191,12 +195,181 @@ TEST_F(SqliteKeyValueStoreTest, ReopenAlwaysShowsWhatTheStoreShowedBefore) {
     EXPECT_EQ(Open()->Entries(), model.Entries());
 }
 
+// Values no commit may carry: each is refused at once and the key keeps its old value.
+struct Refused {
+    const char* name;
+    void (*write)(KeyValueStore&);
+    const char* why;
+};
+
+const Refused kRefused[] = {
+    {"NaN", [](KeyValueStore& s) { s.SetFloat("Sensitivity", std::nanf("")); }, "not a finite"},
+    {"PlusInfinity",
+     [](KeyValueStore& s) { s.SetFloat("Sensitivity", std::numeric_limits<float>::infinity()); },
+     "not a finite"},
+    {"MinusInfinity",
+     [](KeyValueStore& s) { s.SetFloat("Sensitivity", -std::numeric_limits<float>::infinity()); },
+     "not a finite"},
+    {"LongText",
+     [](KeyValueStore& s) { s.SetString("Sensitivity", std::string((1 << 20) + 1, 'x')); },
+     "text is longer"},
+    {"LongKey", [](KeyValueStore& s) { s.SetInt(std::string(257, 'k'), 1); }, "key is longer"},
+};
+
+TEST_F(SqliteKeyValueStoreTest, RefusedValuesNeverReachTheFile) {
+    for (const Refused& refused : kRefused) {
+        SCOPED_TRACE(refused.name);
+        std::filesystem::remove(file);
+        {
+            auto store = Open();
+            store->SetFloat("Sensitivity", 1.5f);
+            store->SetInt("Cash", 100);
+            ASSERT_TRUE(store->Commit());
+
+            LogCapture log;
+            refused.write(*store);
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_EQ(log.lines[0].first, LogLevel::Error);
+            EXPECT_NE(log.lines[0].second.find(refused.why), std::string::npos)
+                << log.lines[0].second;
+            EXPECT_LT(log.lines[0].second.size(), 300u);
+            EXPECT_EQ(store->GetFloat("Sensitivity"), 1.5f);
+            store->SetInt("Cash", 200);
+            EXPECT_TRUE(store->Commit());
+            EXPECT_EQ(log.lines.size(), 1u) << log.lines.back().second;
+        }
+        const Entries expected = {{"Cash", StoredValue::FromInt(200)},
+                                  {"Sensitivity", StoredValue::FromFloat(1.5f)}};
+        EXPECT_EQ(Open()->Entries(), expected);
+    }
+}
+
+TEST_F(SqliteKeyValueStoreTest, ValuesAtTheLimitsAreKept) {
+    const std::string key(256, 'k');
+    const std::string text(1 << 20, 'x');
+    {
+        auto store = Open();
+        store->SetString(key, text);
+        ASSERT_TRUE(store->Commit());
+    }
+    EXPECT_EQ(Open()->GetString(key), text);
+}
+
 TEST_F(SqliteKeyValueStoreTest, OpenInAMissingFolderFails) {
     LogCapture log;
     auto opened = SqliteKeyValueStore::Open(folder / "missing" / "profile.db");
     ASSERT_FALSE(opened);
     EXPECT_NE(opened.error().find("missing/profile.db"), std::string::npos) << opened.error();
     EXPECT_TRUE(log.lines.empty());
+}
+
+// The files in `folder` whose name matches `pattern`, whose group 1 is the time of keeping.
+std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& folder,
+                                             const char* pattern, std::time_t before) {
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::smatch match;
+        const std::string name = entry.path().filename().string();
+        if (std::regex_match(name, match, std::regex(pattern))) {
+            EXPECT_GE(std::stol(match[1]), before);
+            EXPECT_LE(std::stol(match[1]), std::time(nullptr));
+            aside.push_back(entry.path());
+        }
+    }
+    return aside;
+}
+
+// A writer killed right after a commit: its log holds the commit, not yet folded into the file.
+void CommitAndKill(const std::filesystem::path& file) {
+    const pid_t child = fork();
+    if (child == 0) {
+        auto store = SqliteKeyValueStore::Open(file).value();
+        store->SetInt("Cash", 100);
+        store->SetString("PlayerName", "Ninja");
+        store->Commit();
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+TEST_F(SqliteKeyValueStoreTest, EmptyFileBesideAHotLogIsKeptAsideWithItAndRecovered) {
+    CommitAndKill(file);
+    const std::filesystem::path wal = file.string() + "-wal";
+    const std::vector<uint8_t> log = AtomicFile::ReadAll(wal).value();
+    ASSERT_GT(log.size(), 32u);
+    std::filesystem::resize_file(file, 0);
+    const std::time_t before = std::time(nullptr);
+    LogCapture capture;
+
+    const Entries committed = {{"Cash", StoredValue::FromInt(100)},
+                               {"PlayerName", StoredValue::FromString("Ninja")}};
+    EXPECT_EQ(Open()->Entries(), committed);
+    const auto aside = KeptAside(folder.path(), R"(profile\.db\.damaged-(\d+))", before);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(aside[0]), 0u);
+    EXPECT_EQ(AtomicFile::ReadAll(aside[0].string() + "-wal"), log);
+    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_NE(capture.lines[0].second.find("recovered 2 values"), std::string::npos)
+        << capture.lines[0].second;
+    EXPECT_EQ(Open()->Entries(), committed);  // written into the fresh file
+}
+
+TEST_F(SqliteKeyValueStoreTest, ReadCommittedSeesTheLogAndTouchesNoFile) {
+    CommitAndKill(file);
+    const auto listing = [this] {
+        std::map<std::string, std::optional<std::vector<uint8_t>>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            files[entry.path().filename().string()] = AtomicFile::ReadAll(entry.path());
+        }
+        return files;
+    };
+    const auto before = listing();
+
+    auto read = SqliteKeyValueStore::ReadCommitted(file);
+    ASSERT_TRUE(read) << read.error();
+    const Entries committed = {{"Cash", StoredValue::FromInt(100)},
+                               {"PlayerName", StoredValue::FromString("Ninja")}};
+    EXPECT_EQ(read.value(), committed);
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(SqliteKeyValueStore::ReadCommitted(folder / "missing.db").value(), Entries{});
+}
+
+TEST_F(SqliteKeyValueStoreTest, LogWithADamagedHeaderIsKeptAsideBeforeItIsDropped) {
+    CommitAndKill(file);
+    const std::filesystem::path wal = file.string() + "-wal";
+    std::vector<uint8_t> log = AtomicFile::ReadAll(wal).value();
+    log[20] ^= 0xFF;  // a salt: the header's checksum no longer matches
+    ASSERT_TRUE(AtomicFile::Replace(wal, log));
+    const std::time_t before = std::time(nullptr);
+    LogCapture capture;
+
+    ASSERT_TRUE(Open());
+    const auto aside = KeptAside(folder.path(), R"(profile\.db-wal\.damaged-(\d+))", before);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(AtomicFile::ReadAll(aside[0]), log);
+    ASSERT_FALSE(capture.lines.empty());
+    EXPECT_NE(capture.lines[0].second.find("write-ahead log"), std::string::npos)
+        << capture.lines[0].second;
+}
+
+// The game must learn at start that nothing can be written, not at its first commit.
+TEST_F(SqliteKeyValueStoreTest, OpeningOnAFullDiskFails) {
+    Open()->SetInt("Cash", 100);
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{1, 1};  // no file may grow past one byte: a full disk
+        setrlimit(RLIMIT_FSIZE, &full);
+        SetLogSink([](LogLevel, std::string_view) {});
+        _exit(SqliteKeyValueStore::Open(file) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the store opened on a full disk";
+    EXPECT_EQ(Open()->GetInt("Cash"), 100);
 }
 
 // Ways a profile file can be unreadable; each writes `file`.
@@ -261,16 +434,7 @@ TEST_P(DamagedProfileTest, IsKeptAsideLoggedAndReplacedByAFreshStore) {
     ASSERT_TRUE(store);
     EXPECT_TRUE(store->Entries().empty());
 
-    std::vector<std::filesystem::path> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        std::smatch match;
-        const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, match, std::regex(R"(profile\.db\.damaged-(\d+))"))) {
-            EXPECT_GE(std::stol(match[1]), before);
-            EXPECT_LE(std::stol(match[1]), std::time(nullptr));
-            aside.push_back(entry.path());
-        }
-    }
+    const auto aside = KeptAside(folder.path(), R"(profile\.db\.damaged-(\d+))", before);
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(AtomicFile::ReadAll(aside[0]), damaged);
     ASSERT_EQ(log.lines.size(), 1u);
