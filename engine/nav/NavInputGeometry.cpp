@@ -9,13 +9,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TerrainCollider.h"
 
 namespace kage {
 namespace {
 
 Vector3 BoxHalfExtents(const ColliderShape& shape) {
     switch (shape.kind) {
-        case ColliderShape::Kind::Box: return shape.halfExtents;
+        case ColliderShape::Kind::Box:
+        case ColliderShape::Kind::HeightField: return shape.halfExtents;
         case ColliderShape::Kind::Sphere: return {shape.radius, shape.radius, shape.radius};
         case ColliderShape::Kind::Capsule: {
             Vector3 half{shape.radius, shape.radius, shape.radius};
@@ -58,6 +60,10 @@ void AddCollider(NavInputGeometry& geometry, const Collider& c, int layerMask, i
         return;
     }
     if (c.isTrigger || (LayerMask::Bit(c.gameObject().layer) & layerMask) == 0) return;
+    if (const auto* terrain = dynamic_cast<const TerrainCollider*>(&c)) {
+        geometry.AddHeightField(terrain->field(), t.position());
+        return;
+    }
     geometry.AddShape(shape, center, t.rotation());
 }
 
@@ -105,6 +111,21 @@ void NavInputGeometry::AddBox(Vector3 center, Vector3 h, Quaternion rotation) {
 void NavInputGeometry::AddTriangle(Vector3 a, Vector3 b, Vector3 c) {
     int ia = AddVertex(a), ib = AddVertex(b), ic = AddVertex(c);
     triangles_.insert(triangles_.end(), {ia, ib, ic});
+}
+
+void NavInputGeometry::AddHeightField(const HeightField& field, Vector3 origin) {
+    const int first = static_cast<int>(vertices_.size() / 3);
+    const int n = field.resolution;
+    for (int iz = 0; iz < n; ++iz) {
+        for (int ix = 0; ix < n; ++ix) AddVertex(origin + field.Vertex(ix, iz));
+    }
+    for (int iz = 0; iz + 1 < n; ++iz) {
+        for (int ix = 0; ix + 1 < n; ++ix) {
+            const int a = first + iz * n + ix, b = a + 1, c = a + n, d = c + 1;
+            // Wound so the face points up: (c - a) x (b - a) has +y.
+            triangles_.insert(triangles_.end(), {a, c, b, b, c, d});
+        }
+    }
 }
 
 int NavInputGeometry::AddVertex(Vector3 v) {

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/HeightField.h"
 
 namespace kage {
 
@@ -31,6 +32,8 @@ class NavInputGeometry {
     void AddShape(const ColliderShape& shape, Vector3 center, Quaternion rotation);
     void AddBox(Vector3 center, Vector3 halfExtents, Quaternion rotation = Quaternion::identity());
     void AddTriangle(Vector3 a, Vector3 b, Vector3 c);
+    // Ground: two triangles a grid cell, the field centred at `origin`.
+    void AddHeightField(const HeightField& field, Vector3 origin);
     void AddUnwalkable(const Bounds& box) { unwalkable_.push_back(box); }
     void AddLink(const NavLinkInput& link) { links_.push_back(link); }
 

@@ -6,13 +6,16 @@
 
 namespace kage {
 
+struct HeightField;
+
 struct ColliderShape {
-    enum class Kind { Sphere, Box, Capsule };
+    enum class Kind { Sphere, Box, Capsule, HeightField };
     Kind kind = Kind::Sphere;
     float radius = 0;     // sphere, capsule
     float height = 0;     // capsule: the whole length, both caps included
     int direction = 1;    // capsule axis: 0 x, 1 y, 2 z
     Vector3 halfExtents;  // box
+    const HeightField* field = nullptr;  // height field: its collider's, which outlives the shape
     friend bool operator==(const ColliderShape&, const ColliderShape&) = default;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConeTwistJoint.h"
+#include "engine/physics/HeightField.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace kage {
@@ -96,7 +99,17 @@ btTransform ToBt(const Placement& p) {
     return Frame(p.position, p.rotation);
 }
 
-std::unique_ptr<btConvexInternalShape> BuildShape(const ColliderShape& s) {
+std::unique_ptr<btCollisionShape> BuildHeightField(const HeightField& f) {
+    const float low = f.minHeight(), high = f.maxHeight();
+    auto shape = std::make_unique<btHeightfieldTerrainShape>(
+        f.resolution, f.resolution, f.heights.data(), btScalar(1), low, high, 1, PHY_FLOAT, false);
+    const float cells = static_cast<float>(f.resolution - 1);
+    shape->setLocalScaling({f.sizeX / cells, 1, f.sizeZ / cells});
+    return shape;
+}
+
+std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s) {
+    if (s.kind == ColliderShape::Kind::HeightField) return BuildHeightField(*s.field);
     if (s.kind == ColliderShape::Kind::Sphere) return std::make_unique<btSphereShape>(s.radius);
     if (s.kind == ColliderShape::Kind::Box) {
         auto box = std::make_unique<btBoxShape>(ToBt(s.halfExtents));
@@ -120,7 +133,7 @@ struct PhysicsWorld::Body {
     uint64_t serial = 0;  // order of entering the world: the order of events and results
     size_t slot = 0;      // index in bodies_
     Placement placement;
-    std::unique_ptr<btConvexInternalShape> shape;
+    std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     Rigidbody* rigidbody = nullptr;  // set while a Rigidbody makes this a rigid body
     RigidSettings settings;          // the rigid body's, as last written

@@ -1,0 +1,141 @@
+#include "content/world/LevelBuilder.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/nav/NavMeshLink.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/scene/Templates.h"
+#include "packages/waypoints/PathManager.h"
+#include "packages/waypoints/WaypointMover.h"
+
+namespace kage::content {
+namespace {
+
+// A ladder is a thin wall a climber faces; its navigation link starts this far in front.
+constexpr float kLadderDepth = 0.2f;
+constexpr float kLadderWidth = 0.8f;
+constexpr float kLadderApproach = 0.6f;
+
+GameObject& Child(GameObject& parent, const std::string& name, Vector3 position) {
+    GameObject& o = parent.CreateChild(name);
+    o.transform().localPosition = position;
+    return o;
+}
+
+void AddGround(GameObject& level, const LevelGround& ground) {
+    GameObject& o = Child(level, "ground", {});
+    o.layer = LayerMask::NameToLayer("Ground");
+    o.AddComponent<TerrainCollider>().SetField(LevelBuilder::GroundField(ground));
+}
+
+void AddBoxes(GameObject& level, const std::vector<LevelBox>& boxes) {
+    for (const LevelBox& b : boxes) {
+        GameObject& o = Child(level, b.name, b.center);
+        o.transform().localRotation = Quaternion::Euler(b.rotation.x, b.rotation.y, b.rotation.z);
+        o.AddComponent<BoxCollider>().size = b.size;
+    }
+}
+
+void AddWater(GameObject& level, const std::vector<LevelWater>& water) {
+    for (const LevelWater& w : water) {
+        GameObject& o = Child(level, w.name, w.center);
+        o.layer = LayerMask::NameToLayer("Water");
+        BoxCollider& volume = o.AddComponent<BoxCollider>();
+        volume.size = w.size;
+        volume.isTrigger = true;
+    }
+}
+
+void AddLadders(GameObject& level, const std::vector<LevelLadder>& ladders) {
+    for (const LevelLadder& l : ladders) {
+        const Quaternion facing = Quaternion::Euler(0, l.yaw, 0);
+        GameObject& o = Child(level, l.name, l.bottom + Vector3{0, l.height * 0.5f, 0});
+        o.transform().localRotation = facing;
+        o.tag = "Ladder";
+        BoxCollider& rungs = o.AddComponent<BoxCollider>();
+        rungs.size = {kLadderWidth, l.height, kLadderDepth};
+        rungs.isTrigger = true;
+        NavMeshLink& link = o.AddComponent<NavMeshLink>();
+        link.startPoint = {0, -l.height * 0.5f, -kLadderApproach};
+        link.endPoint = {0, l.height * 0.5f, kLadderApproach};
+    }
+}
+
+void AddPaths(GameObject& level, const std::vector<LevelPath>& paths) {
+    for (const LevelPath& p : paths) {
+        GameObject& o = Child(level, p.name, {});
+        for (size_t i = 0; i < p.points.size(); ++i) {
+            Child(o, p.name + "_" + std::to_string(i), p.points[i]);
+        }
+        o.AddComponent<PathManager>().loop = p.loop;
+    }
+}
+
+void AddCharacters(GameObject& level, const std::vector<LevelCharacter>& characters) {
+    for (const LevelCharacter& c : characters) {
+        GameObject* o = Instantiate(c.templateName, c.position, Quaternion::Euler(0, c.yaw, 0),
+                                    &level.transform());
+        if (!o) continue;  // Instantiate has said which template is missing
+        o->name = c.name;
+        if (c.path.empty()) continue;
+        Transform* path = level.transform().Find(c.path);
+        auto* mover = o->GetComponent<WaypointMover>();
+        if (path && mover && path->gameObject().GetComponent<PathManager>()) {
+            mover->SetPath(*path->gameObject().GetComponent<PathManager>());
+        }
+    }
+}
+
+void AddSounds(GameObject& level, const std::vector<LevelSound>& sounds) {
+    for (const LevelSound& s : sounds) {
+        AudioSource& source = Child(level, s.name, s.position).AddComponent<AudioSource>();
+        source.clip = {s.clip, s.length};
+        source.loop = s.loop;
+        source.volume = s.volume;
+        source.playOnAwake = true;
+        source.spatialBlend = 1;
+        source.maxDistance = s.maxDistance;
+    }
+}
+
+}  // namespace
+
+HeightField LevelBuilder::GroundField(const LevelGround& ground) {
+    HeightField f = HeightField::Flat(ground.sizeX, ground.sizeZ, ground.resolution);
+    for (int iz = 0; iz < f.resolution; ++iz) {
+        for (int ix = 0; ix < f.resolution; ++ix) {
+            const Vector3 p = f.Vertex(ix, iz);
+            float h = ground.height;
+            for (const LevelHill& hill : ground.hills) {
+                const float d = std::hypot(p.x - hill.x, p.z - hill.z) / hill.radius;
+                // A cosine bump: flat on top, flat where it meets the plain.
+                if (d < 1) h += hill.height * 0.5f * (1 + std::cos(d * 3.14159265f));
+            }
+            f.Set(ix, iz, h);
+        }
+    }
+    return f;
+}
+
+GameObject& LevelBuilder::Build(const LevelData& level, Transform* parent) {
+    GameObject& root = parent ? parent->gameObject().CreateChild(level.name)
+                              : GameObject::Create(level.name);
+    root.SetActive(false);
+    AddGround(root, level.ground);
+    AddBoxes(root, level.boxes);
+    AddWater(root, level.water);
+    AddLadders(root, level.ladders);
+    AddPaths(root, level.paths);
+    AddCharacters(root, level.characters);
+    AddSounds(root, level.sounds);
+    GameObject& spawn = Child(root, "spawnPoint", level.spawn);
+    spawn.transform().localRotation = Quaternion::Euler(0, level.spawnYaw, 0);
+    root.AddComponent<NavMeshSurface>();
+    return root;
+}
+
+}  // namespace kage::content

@@ -1,0 +1,87 @@
+#pragma once
+// What a level file describes: the ground, the solid pieces, water, ladders, paths, the
+// characters by template, sounds and the hero's spawn point. Read by LevelFile, built into
+// scene objects by LevelBuilder; docs/levels.md is the format.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+
+namespace kage::content {
+
+struct LevelHill {
+    float x = 0, z = 0;    // centre on the ground
+    float radius = 5;      // where it has fallen to the base height
+    float height = 1;      // at the centre; negative digs a hollow
+};
+
+struct LevelGround {
+    float sizeX = 40, sizeZ = 40;
+    int resolution = 41;   // samples a side
+    float height = 0;      // base height
+    std::vector<LevelHill> hills;
+    Color color{0.36f, 0.42f, 0.27f, 1};
+};
+
+// A solid box: wall, step, ramp, rock, crate. Turned by yaw, then pitch, then roll (degrees).
+struct LevelBox {
+    std::string name;
+    std::string kind;      // "wall", "ramp", "step", "prop": how it looks, not how it acts
+    Vector3 center, size{1, 1, 1};
+    Vector3 rotation;      // x pitch, y yaw, z roll
+    Color color{0.55f, 0.5f, 0.44f, 1};
+};
+
+struct LevelWater {
+    std::string name;
+    Vector3 center, size{4, 1, 4};  // the volume a swimmer is in; its top is the surface
+};
+
+struct LevelLadder {
+    std::string name;
+    Vector3 bottom;        // foot of the ladder, on the ground in front of the wall
+    float height = 3;
+    float yaw = 0;         // the way a climber faces
+};
+
+struct LevelPath {
+    std::string name;
+    bool loop = false;
+    std::vector<Vector3> points;
+};
+
+struct LevelCharacter {
+    std::string name;
+    std::string templateName;
+    Vector3 position;
+    float yaw = 0;
+    std::string path;      // a path of this level to walk, if any
+    nlohmann::json settings = nlohmann::json::object();  // template-specific tuning
+};
+
+struct LevelSound {
+    std::string name;
+    std::string clip;
+    float length = 1;
+    Vector3 position;
+    bool loop = true;
+    float volume = 1;
+    float maxDistance = 25;
+};
+
+struct LevelData {
+    std::string name;
+    LevelGround ground;
+    std::vector<LevelBox> boxes;
+    std::vector<LevelWater> water;
+    std::vector<LevelLadder> ladders;
+    std::vector<LevelPath> paths;
+    std::vector<LevelCharacter> characters;
+    std::vector<LevelSound> sounds;
+    Vector3 spawn;
+    float spawnYaw = 0;
+};
+
+}  // namespace kage::content
