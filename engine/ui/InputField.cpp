@@ -35,7 +35,7 @@ void InputField::EndEdit() {
 }
 
 void InputField::ShowText() {
-    if (textComponent) textComponent->text = text_;
+    if (textComponent) textComponent->text = displayText ? displayText(text_) : text_;
     if (placeholder) placeholder->SetActive(text_.empty());
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/profile/PlayerPrefsManager.h"
+#include "packages/shaping/ArabicShaping.h"
 
 namespace kage {
 
@@ -13,7 +14,8 @@ void TopBarScript::OnEnable() {
 void TopBarScript::Initialization() {
     using Prefs = PlayerPrefsManager;
     if (Text* cash = cashText.get()) cash->text = std::to_string(Prefs::GetCash());
-    if (Text* name = nameText.get()) name->text = Prefs::GetPlayerName();
+    // A typed Arabic-script name is shaped as the database's words are.
+    if (Text* name = nameText.get()) name->text = ShapeIfArabic(Prefs::GetPlayerName());
     if (Text* level = levelText.get()) {
         level->text = std::string(kLevelPrefix) + std::to_string(Prefs::GetCurrentPlayerLevel());
     }

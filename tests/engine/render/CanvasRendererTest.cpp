@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -175,6 +176,59 @@ TEST_F(CanvasRendererTest, LongTextWrapsWithinTheWidth) {
     EXPECT_GT(Inked(rect), 500);
     EXPECT_EQ(Inked({rect.x + rect.width, 0, 1280 - rect.x - rect.width, 720}), 0);
     EXPECT_EQ(Inked({0, 0, rect.x, 720}), 0);
+}
+
+// Text taller than its rectangle hangs from the top: a two-line caption under an icon runs on
+// downwards, never up into the icon.
+TEST_F(CanvasRendererTest, TextTallerThanItsRectangleGrowsDownward) {
+    Rect rect{500, 300, 120, 30};
+    Text& caption = Child("caption", rect).AddComponent<Text>();
+    caption.text = "DAILY REWARD";
+    caption.fontSize = 24;
+    Shoot();
+    EXPECT_EQ(Inked({0, 0, 1280, rect.y}), 0);
+    EXPECT_GT(Inked({rect.x, rect.y + rect.height, rect.width, 40}), 50) << "the second line";
+    // Text that fits stays centred.
+    caption.text = "PLAY";
+    Shoot();
+    EXPECT_EQ(Inked({rect.x, rect.y + rect.height, rect.width, 40}), 0);
+    EXPECT_GT(Inked(rect), 50);
+}
+
+// Latin beside Chinese keeps its own face: its pixels are those of the Latin word alone.
+TEST_F(CanvasRendererTest, LatinInAMixedLabelLooksAsItDoesAlone) {
+    Rect rect{100, 100, 600, 60};
+    Text& text = Child("label", rect).AddComponent<Text>();
+    text.alignment = TextAlignment::Left;
+    text.text = "Ninja";
+    Shoot();
+    std::vector<Pixel> alone;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 100; x < 180; ++x) alone.push_back(At(x, y));
+    text.text = "Ninja 忍者";
+    Shoot();
+    size_t i = 0;
+    int differing = 0;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 100; x < 180; ++x) differing += At(x, y) == alone[i++] ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(Inked({200, 100, 100, 60}), 100) << "the Chinese is drawn too";
+}
+
+// Emoji come in colour: a white label's emoji has saturated pixels; nothing is a hollow box.
+TEST_F(CanvasRendererTest, EmojiAreDrawnInColour) {
+    Rect rect{100, 100, 300, 60};
+    Text& text = Child("label", rect).AddComponent<Text>();
+    text.text = "😀🥷";
+    Shoot();
+    int coloured = 0;
+    for (int y = 100; y < 160; ++y) {
+        for (int x = 100; x < 400; ++x) {
+            Pixel p = At(x, y);
+            coloured += p.r > 180 && p.g > 120 && p.b < 80 ? 1 : 0;  // the smiley's yellow
+        }
+    }
+    EXPECT_GT(coloured, 100);
 }
 
 TEST_F(CanvasRendererTest, HigherCanvasCoversLowerAndLaterSiblingCoversEarlier) {
