@@ -24,7 +24,7 @@ class Text final : public Graphic {
     TextAlignment alignment = TextAlignment::Center;
     bool bold = false;
     TextOverflow overflow = TextOverflow::Wrap;
-    // A font by its family name (FontLibrary::kFamilies); empty: chosen by the text's script.
+    // A face to try first, by family name (FontLibrary::kFamilies); empty: by each run's script.
     std::string font;
 
     static constexpr float kMinShrink = 0.6f;
