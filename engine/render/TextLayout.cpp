@@ -88,8 +88,9 @@ class Layouter {
     // The largest size from `size` down to `floor` at which `measure(size)` fits the width.
     template <class Measure>
     [[nodiscard]] int Shrink(int size, int floor, Measure measure) const {
+        if (width_ <= 0 || size <= floor) return size;
         const float wide = measure(size);
-        if (width_ <= 0 || wide <= width_) return size;
+        if (wide <= width_) return size;
         int fitted = static_cast<int>(std::floor(static_cast<float>(size) * width_ / wide));
         fitted = std::clamp(fitted, floor, size - 1);
         while (fitted > floor && measure(fitted) > width_) --fitted;

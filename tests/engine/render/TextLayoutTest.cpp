@@ -103,6 +103,12 @@ TEST(TextLayoutTest, AWordWiderThanTheBoxShrinksTheTextInsteadOfBeingCut) {
     const TextBlock mixed = TextLayout::Lay("DIE EMPFINDLICHKEIT IST", {28, true}, 150);
     EXPECT_EQ(Lines(mixed), (std::vector<std::string>{"DIE", "EMPFINDLICHKEIT", "IST"}));
     EXPECT_LT(mixed.pixelSize, 28);
+    // Below the smallest size nothing shrinks further; the word still stays whole.
+    for (int size : {TextLayout::kMinPixelSize, 3}) {
+        const TextBlock tiny = TextLayout::Lay("EMPFINDLICHKEIT", {size}, 10);
+        EXPECT_EQ(tiny.pixelSize, size);
+        EXPECT_EQ(Lines(tiny), std::vector<std::string>{"EMPFINDLICHKEIT"});
+    }
 }
 
 struct LineCase {

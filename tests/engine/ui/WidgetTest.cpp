@@ -154,6 +154,20 @@ TEST_F(WidgetTest, InputFieldWithoutLimitKeepsEverything) {
     EXPECT_FALSE(UiInput::Touch({10, 10})) << "an input field is not pressed by a touch";
 }
 
+// What shows may differ from what is typed (shaped script); the field's text stays as typed.
+TEST_F(WidgetTest, InputFieldShowsItsTextThroughItsDisplayRoutine) {
+    auto& field = MakeWidget<InputField>({0, 0, 300, 60});
+    Text& label = MakeChild(field.gameObject(), "text", {0, 0, 300, 60}).AddComponent<Text>();
+    field.textComponent = &label;
+    field.displayText = [](std::string_view typed) { return "[" + std::string(typed) + "]"; };
+    field.SetText("Kuro");
+    EXPECT_EQ(field.text(), "Kuro");
+    EXPECT_EQ(label.text, "[Kuro]");
+    field.displayText = nullptr;
+    field.SetText("Kage");
+    EXPECT_EQ(label.text, "Kage");
+}
+
 TEST_F(WidgetTest, DropdownClampsToItsOptionsAndShowsTheChoice) {
     auto& dropdown = MakeWidget<Dropdown>({0, 0, 300, 60});
     GameObject& label = MakeChild(dropdown.gameObject(), "Label", {0, 0, 300, 60});

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/NameManager.h"
 #include "game/menus/TextTyper.h"
+#include "packages/shaping/ArabicShaping.h"
 #include "tests/game/menus/ProfilePopupFixture.h"
 
 namespace kage {
@@ -117,6 +118,17 @@ TEST_F(NameManagerTest, AnyOtherTextIsStoredAsItStands) {
         EXPECT_FALSE(Shown(Canvas().namePanel));
         EXPECT_EQ(Handheld::vibrations, vibrations);
     }
+}
+
+TEST_F(NameManagerTest, AnArabicNameIsStoredAsTypedAndShownShaped) {
+    const std::string typed = "نينجا الظل";
+    OpenAndWait();
+    Enter(typed);
+    Names().SetName();
+    EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), typed);
+    EXPECT_EQ(Canvas().topBar->nameText->text, ShapeArabic(typed));
+    OpenAndWait();
+    EXPECT_EQ(Placeholder(), ShapeArabic(typed));
 }
 
 }  // namespace
