@@ -15,7 +15,7 @@ namespace kage {
 
 class InputField final : public Selectable {
   public:
-    int characterLimit = 0;  // in UTF-8 code points; 0 for no limit
+    int characterLimit = 0;  // in characters as a reader counts them; 0 for no limit
     Ref<Text> textComponent;
     Ref<GameObject> placeholder;
     // How the text is written into textComponent; empty: as typed. A builder gives a shaping
