@@ -163,9 +163,8 @@ void Add(std::vector<FontRun>& runs, int face, char32_t cp) {
 void AddRun(std::vector<FontRun>& runs, const ScriptRun& run, int preferred) {
     const std::vector<int> chain = Chain(run.kind, preferred);
     for (int face : chain) {
-        bool all = true;
-        for (char32_t cp : run.text) all = all && Covers(face, cp);
-        if (!all) continue;
+        const auto covered = [face](char32_t cp) { return Covers(face, cp); };
+        if (!std::all_of(run.text.begin(), run.text.end(), covered)) continue;
         for (char32_t cp : run.text) Add(runs, face, cp);
         return;
     }
