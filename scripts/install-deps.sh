@@ -13,7 +13,7 @@ packages=(
   libbullet-dev
   librecast-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei
+  fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei fonts-noto-core fonts-noto-color-emoji
   libspdlog-dev libfmt-dev
   libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev zlib1g-dev

@@ -55,6 +55,7 @@ void BuildTopBar(GameObject& canvas, CanvasHandler& handler) {
     Label(avatar, "avatarText", {0, 0, 64, 64}, "忍", 40).bold = true;
     Text& name = Label(bar, "nameText", {98, 8, 420, 38}, "", 28);
     name.alignment = TextAlignment::Left;
+    name.overflow = TextOverflow::SingleLine;  // a long name must not run over the level
     name.bold = true;
     Text& level = Label(bar, "levelText", {98, 46, 420, 30}, "", 22, palette::kGold);
     level.alignment = TextAlignment::Left;

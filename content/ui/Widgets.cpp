@@ -5,6 +5,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/localization/LocalizationText.h"
+#include "packages/shaping/ArabicShaping.h"
 
 namespace kage::content {
 
@@ -82,11 +83,15 @@ InputField& MakeInputField(GameObject& parent, std::string name, Rect rect, std:
     GameObject& object = box.gameObject();
     auto& field = object.AddComponent<InputField>();
     Rect inner{16, 0, rect.width - 32, rect.height};
-    Text& hint = Label(object, "placeholderText", inner, std::move(placeholder), 26, palette::kMutedInk);
-    hint.alignment = TextAlignment::Left;
-    Text& text = Label(object, "text", inner, "", 26);
-    text.alignment = TextAlignment::Left;
+    Text& hint =
+        Label(object, "placeholderText", inner, std::move(placeholder), 26, palette::kFieldHint);
+    Text& text = Label(object, "text", inner, "", 26, palette::kFieldInk);
+    for (Text* line : {&hint, &text}) {
+        line->alignment = TextAlignment::Left;
+        line->overflow = TextOverflow::SingleLine;
+    }
     field.textComponent = text;
+    field.displayText = ShapeIfArabic;
     field.placeholder = hint.gameObject();
     return field;
 }

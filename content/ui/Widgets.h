@@ -21,6 +21,8 @@ constexpr Color kMutedInk{0.66f, 0.67f, 0.72f, 1};
 constexpr Color kAccent{0.70f, 0.07f, 0.18f, 1};
 constexpr Color kGold{0.93f, 0.74f, 0.26f, 1};
 constexpr Color kStrip{0, 0, 0, 0.45f};
+constexpr Color kFieldInk{0.12f, 0.11f, 0.13f, 1};   // typed text on the light input box
+constexpr Color kFieldHint{0.42f, 0.41f, 0.44f, 1};  // its placeholder
 }  // namespace palette
 
 constexpr Rect kFullScreen{0, 0, 1280, 720};
@@ -38,6 +40,7 @@ Button& MakeButton(GameObject& parent, std::string name, Rect rect, std::string 
                    std::function<void()> onClick = {}, std::string sprite = "button");
 Toggle& MakeToggle(GameObject& parent, std::string name, Rect rect, std::string caption);
 Slider& MakeSlider(GameObject& parent, std::string name, Rect rect, float minValue, float maxValue);
+// One line of dark text on a light box; Arabic-script text shows shaped, as the database's words.
 InputField& MakeInputField(GameObject& parent, std::string name, Rect rect, std::string placeholder);
 // Makes a label follow the player's language: its authored text is looked up in the
 // language database and shown upper-cased; words the database lacks stay as authored.

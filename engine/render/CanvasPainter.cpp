@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/render/FontLibrary.h"
 #include "engine/render/SpriteShape.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -86,7 +87,7 @@ void CanvasPainter::Paint(const UiElement& element) {
                 PaintImage(*image, element.rect);
             } else if (auto* text = dynamic_cast<const Text*>(element.graphic)) {
                 DrawLabel({text->text, ScaledSize(text->fontSize, element.scale), text->bold,
-                           text->alignment, text->color, true, text->font},
+                           text->alignment, text->color, text->overflow, text->font},
                           element.rect);
             }
             break;
@@ -163,7 +164,7 @@ void CanvasPainter::PaintInputField(const InputField& field, Rect rect) {
     if (field.textComponent) return;
     Rect inner = Inset(rect, kBoxPadding);
     DrawLabel({field.text(), TextSize(rect), false, TextAlignment::Left,
-               InkOn(SpriteColor("input_box")), false},
+               InkOn(SpriteColor("input_box")), TextOverflow::SingleLine},
               inner);
 }
 
@@ -171,10 +172,13 @@ void CanvasPainter::PaintDropdown(const Dropdown& dropdown, Rect rect) {
     PaintSprite("dropdown_box", rect);
     Rect inner = Inset(rect, kBoxPadding);
     Color ink = InkOn(SpriteColor("dropdown_box"));
-    DrawLabel({"▼", TextSize(rect) * 3 / 4, false, TextAlignment::Right, ink, false}, inner);
+    DrawLabel(
+        {"▼", TextSize(rect) * 3 / 4, false, TextAlignment::Right, ink, TextOverflow::SingleLine},
+        inner);
     if (dropdown.captionText) return;
     std::string caption = dropdown.captionValue();
-    DrawLabel({caption, TextSize(rect), false, TextAlignment::Left, ink, false}, inner);
+    DrawLabel({caption, TextSize(rect), false, TextAlignment::Left, ink, TextOverflow::SingleLine},
+              inner);
 }
 
 void CanvasPainter::PaintSprite(std::string_view sprite, Rect rect) {
@@ -189,7 +193,9 @@ void CanvasPainter::PaintGlyph(std::string_view sprite, Rect rect, Color under) 
     if (!info->shape.empty()) PaintShape(*info, rect, under);
     if (info->glyph.empty()) return;
     int size = static_cast<int>(std::min(rect.width, rect.height) * kGlyphShare);
-    DrawLabel({info->glyph, size, true, TextAlignment::Center, InkOn(under), false}, rect);
+    DrawLabel(
+        {info->glyph, size, true, TextAlignment::Center, InkOn(under), TextOverflow::SingleLine},
+        rect);
 }
 
 void CanvasPainter::PaintShape(const SpriteInfo& info, Rect rect, Color under) {
@@ -262,41 +268,41 @@ void CanvasPainter::FillPie(Rect rect, float amount, Color color) {
 
 void CanvasPainter::DrawLabel(const Label& label, Rect rect) {
     if (label.text.empty() || label.pixelSize <= 0 || label.color.a <= 0) return;
-    TTF_Font* font = FontLibrary::For(label.text, label.pixelSize, label.bold, label.font);
-    if (font == nullptr) return;
-    int wrapWidth = label.wrap ? std::max(1, static_cast<int>(rect.width)) : 0;
-    const CachedText* cached = TextTexture(font, label, wrapWidth);
+    const CachedText* cached = TextTexture(label, std::max(1, static_cast<int>(rect.width)));
     if (cached == nullptr) return;
-    auto w = static_cast<float>(cached->width);
-    auto h = static_cast<float>(cached->height);
-    float x = label.alignment == TextAlignment::Left    ? rect.x
-              : label.alignment == TextAlignment::Right ? rect.x + rect.width - w
-                                                        : rect.x + (rect.width - w) / 2;
-    SDL_FRect target{std::round(x), std::round(rect.y + (rect.height - h) / 2), w, h};
-    SDL_SetTextureColorMod(cached->texture, Channel(label.color.r), Channel(label.color.g),
-                           Channel(label.color.b));
+    float x = label.alignment == TextAlignment::Left ? rect.x
+              : label.alignment == TextAlignment::Right
+                  ? rect.x + rect.width - cached->blockWidth
+                  : rect.x + (rect.width - cached->blockWidth) / 2;
+    // Centred while it fits; taller text hangs from the top, clear of what is above it.
+    float y = cached->blockHeight <= rect.height ? rect.y + (rect.height - cached->blockHeight) / 2
+                                                 : rect.y;
+    SDL_FRect target{std::round(x), std::round(y + cached->top), static_cast<float>(cached->width),
+                     static_cast<float>(cached->height)};
     SDL_SetTextureAlphaMod(cached->texture, Channel(label.color.a));
     SDL_RenderCopyF(renderer_, cached->texture, nullptr, &target);
 }
 
-const CanvasPainter::CachedText* CanvasPainter::TextTexture(TTF_Font* font, const Label& label,
-                                                            int wrapWidth) {
-    TextKey key{font, std::string(label.text), wrapWidth, label.alignment};
+const CanvasPainter::CachedText* CanvasPainter::TextTexture(const Label& label, int boxWidth) {
+    const Uint32 rgb =
+        Channel(label.color.r) << 16 | Channel(label.color.g) << 8 | Channel(label.color.b);
+    TextKey key{std::string(label.text), label.pixelSize, label.bold,      std::string(label.font),
+                label.overflow,          boxWidth,        label.alignment, rgb};
     if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
     if (texts_.size() >= kMaxCachedTexts) ClearTexts();
-    TTF_SetFontWrappedAlign(font, label.alignment == TextAlignment::Left ? TTF_WRAPPED_ALIGN_LEFT
-                                  : label.alignment == TextAlignment::Right
-                                      ? TTF_WRAPPED_ALIGN_RIGHT
-                                      : TTF_WRAPPED_ALIGN_CENTER);
-    // Drawn white once; the label's colour is applied as a modulation at each copy.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, std::get<1>(key).c_str(),
-                                                          SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(wrapWidth));
-    if (surface == nullptr) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    CachedText cached{texture, surface->w, surface->h};
-    SDL_FreeSurface(surface);
+    const TextBlock block =
+        TextLayout::Lay(label.text, {label.pixelSize, label.bold, label.font, label.overflow},
+                        static_cast<float>(boxWidth));
+    // Drawn opaque in the label's colour; its opacity is applied at each copy.
+    RasterizedText drawn = TextRasterizer::Draw(
+        block, label.bold, {label.color.r, label.color.g, label.color.b, 1}, label.alignment);
+    if (drawn.surface == nullptr) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, drawn.surface);
+    CachedText cached{texture,   drawn.surface->w, drawn.surface->h,
+                      drawn.top, block.Width(),    block.Height()};
+    SDL_FreeSurface(drawn.surface);
     if (texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return &texts_.emplace(std::move(key), cached).first->second;
 }
 

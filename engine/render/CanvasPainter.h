@@ -1,9 +1,8 @@
 #pragma once
 // Paints UI elements onto an SDL renderer: images and sprites as filled rectangles with their
-// glyph or drawn shape, text through SDL_ttf, and the own look of sliders, toggles, input fields and
-// dropdowns. Rendered texts are kept as textures, so an unchanged label costs one copy.
+// glyph or drawn shape, text laid out by TextLayout, and the own look of sliders, toggles,
+// input fields and dropdowns. Rendered texts are kept as textures, so an unchanged label costs one copy.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <map>
 #include <set>
@@ -40,15 +39,20 @@ class CanvasPainter {
         bool bold;
         TextAlignment alignment;
         Color color;
-        bool wrap;  // wrap at the rectangle's width
-        std::string_view font = {};  // a family name, or empty for the script's font
+        TextOverflow overflow;
+        std::string_view font = {};  // a family to try first, or empty
     };
     struct CachedText {
         SDL_Texture* texture;
         int width;
         int height;
+        float top;          // of the texture against the first line's top
+        float blockWidth;   // of the lines, for alignment
+        float blockHeight;  // of the lines, for centring
     };
-    using TextKey = std::tuple<TTF_Font*, std::string, int, TextAlignment>;
+    // Text, size, bold, family, overflow, box width, alignment, colour.
+    using TextKey =
+        std::tuple<std::string, int, bool, std::string, TextOverflow, int, TextAlignment, Uint32>;
 
     void PaintImage(const Image& image, Rect rect);
     void PaintWidget(const Selectable& widget, Rect rect);
@@ -65,7 +69,7 @@ class CanvasPainter {
     void FillRect(Rect rect, Color color);
     void FillPie(Rect rect, float amount, Color color);
     void DrawLabel(const Label& label, Rect rect);
-    [[nodiscard]] const CachedText* TextTexture(TTF_Font* font, const Label& label, int wrapWidth);
+    [[nodiscard]] const CachedText* TextTexture(const Label& label, int boxWidth);
     [[nodiscard]] Color SpriteColor(std::string_view sprite);
     void ClearTexts();
 

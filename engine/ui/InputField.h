@@ -1,7 +1,9 @@
 #pragma once
 // A one-line text entry, drawn as a box. The text shows in textComponent; placeholder is shown
 // only while the text is empty.
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -13,9 +15,12 @@ namespace kage {
 
 class InputField final : public Selectable {
   public:
-    int characterLimit = 0;  // in UTF-8 code points; 0 for no limit
+    int characterLimit = 0;  // in characters as a reader counts them; 0 for no limit
     Ref<Text> textComponent;
     Ref<GameObject> placeholder;
+    // How the text is written into textComponent; empty: as typed. A builder gives a shaping
+    // routine here for scripts the renderer neither joins nor reorders.
+    std::function<std::string(std::string_view)> displayText;
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
 

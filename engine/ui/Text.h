@@ -1,5 +1,6 @@
 #pragma once
-// A label: wrapped inside its RectTransform, centred vertically, aligned horizontally.
+// A label inside its RectTransform, aligned horizontally. Centred vertically while it fits;
+// text taller than the rectangle starts at its top and runs on below it.
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -8,14 +9,25 @@ namespace kage {
 
 enum class TextAlignment { Left, Center, Right };
 
+enum class TextOverflow {
+    // Lines break between words (and between ideographs); a word wider than the rectangle
+    // shrinks the whole text until it fits.
+    Wrap,
+    // One line: shrunk to fit down to kMinShrink of fontSize, then cut with an ellipsis.
+    SingleLine,
+};
+
 class Text final : public Graphic {
   public:
     std::string text;
     int fontSize = 28;  // canvas pixels
     TextAlignment alignment = TextAlignment::Center;
     bool bold = false;
-    // A font by its family name (FontLibrary::kFamilies); empty: chosen by the text's script.
+    TextOverflow overflow = TextOverflow::Wrap;
+    // A face to try first, by family name (FontLibrary::kFamilies); empty: by each run's script.
     std::string font;
+
+    static constexpr float kMinShrink = 0.6f;
 };
 
 }  // namespace kage

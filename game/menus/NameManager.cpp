@@ -1,5 +1,9 @@
 #include "game/menus/NameManager.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "engine/app/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/InputField.h"
@@ -8,11 +12,29 @@
 #include "game/menus/CanvasHandler.h"
 #include "game/menus/TopBarScript.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "packages/shaping/ArabicShaping.h"
 
 namespace kage {
 namespace {
 
 constexpr int kYes = 3;
+
+// Spaces a keyboard may type: ASCII white space, no-break, ideographic and the typographic ones.
+constexpr std::string_view kSpaces[] = {" ",      "\t",     "\n",     "\r",     "\u00A0",
+                                        "\u3000", "\u2000", "\u2001", "\u2002", "\u2003",
+                                        "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+                                        "\u2009", "\u200A", "\u202F", "\u205F"};
+
+// Nothing but spaces (or nothing at all): a name nobody could read.
+bool IsBlank(std::string_view text) {
+    while (!text.empty()) {
+        auto space = std::find_if(std::begin(kSpaces), std::end(kSpaces),
+                                  [&](std::string_view s) { return text.starts_with(s); });
+        if (space == std::end(kSpaces)) return false;
+        text.remove_prefix(space->size());
+    }
+    return true;
+}
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -27,7 +49,7 @@ void NameManager::Initialization() {
     }
     if (placeholderText) {
         if (auto* hint = placeholderText->GetComponent<Text>())
-            hint->text = PlayerPrefsManager::GetPlayerName();
+            hint->text = ShapeIfArabic(PlayerPrefsManager::GetPlayerName());
     }
     SetShown(nameInput, false);
     SetShown(okButton, false);
@@ -53,7 +75,7 @@ std::string NameManager::EnteredText() const {
 
 void NameManager::SetName() {
     const std::string entered = EnteredText();
-    if (entered.empty()) {
+    if (IsBlank(entered)) {
         Handheld::Vibrate();
         SetShown(required, true);
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // The player-name popup. Each time it is shown it types a prompt, then offers the input field
-// and the OK button. An empty name is refused with a vibration and a warning; any other text,
-// spaces included, is stored as it stands.
+// and the OK button. An empty name, or one of spaces only, is refused with a vibration and a
+// warning; any other text is stored as it stands.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -16,6 +16,7 @@ class NameManager : public Behaviour {
     static constexpr std::string_view kPrompt = "Enter your name......!";
     static constexpr float kPromptDelay = 0.1f;  // game seconds before typing starts
     static constexpr float kInputDelay = 2.0f;   // game seconds before the field shows
+    static constexpr int kNameLimit = 16;        // characters the name field takes
 
     // ---- scene settings ----
     Ref<TextTyper> nameText;

@@ -4,6 +4,7 @@
 
 #include "game/localization/LanguageManager.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "packages/shaping/ArabicShaping.h"
 
 namespace kage {
 
@@ -14,7 +15,8 @@ void TopBarScript::OnEnable() {
 void TopBarScript::Initialization() {
     using Prefs = PlayerPrefsManager;
     if (Text* cash = cashText.get()) cash->text = std::to_string(Prefs::GetCash());
-    if (Text* name = nameText.get()) name->text = Prefs::GetPlayerName();
+    // A typed Arabic-script name is shaped as the database's words are.
+    if (Text* name = nameText.get()) name->text = ShapeIfArabic(Prefs::GetPlayerName());
     if (Text* level = levelText.get()) {
         level->text =
             LanguageManager::Localize(kLevelLine, std::to_string(Prefs::GetCurrentPlayerLevel()));

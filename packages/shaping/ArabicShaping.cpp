@@ -76,7 +76,21 @@ template <class Write>
     });
 }
 
+// Arabic, Arabic Supplement and Arabic Extended-A: the letters a keyboard types.
+[[nodiscard]] bool IsArabicLetter(UChar c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+           (c >= 0x08A0 && c <= 0x08FF);
+}
+
 }  // namespace
+
+std::string ShapeIfArabic(std::string_view logical) {
+    const std::optional<Utf16> text = FromUtf8(logical);
+    if (!text || std::none_of(text->begin(), text->end(), IsArabicLetter)) {
+        return std::string(logical);
+    }
+    return ShapeArabic(logical);
+}
 
 std::string ShapeArabic(std::string_view logical) {
     const std::optional<Utf16> text = FromUtf8(logical);

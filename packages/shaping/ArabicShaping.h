@@ -12,4 +12,8 @@ namespace kage {
 // comes back unchanged.
 [[nodiscard]] std::string ShapeArabic(std::string_view logical);
 
+// ShapeArabic for text that holds Arabic-script letters (what a player typed, say); any other
+// text comes back unchanged, since shaping would also turn its digits into Arabic-Indic ones.
+[[nodiscard]] std::string ShapeIfArabic(std::string_view logical);
+
 }  // namespace kage

@@ -279,6 +279,7 @@ GameObject& BuildNamePopup(GameObject& popupsRoot, CanvasHandler& canvas) {
     typer.textt = prompt;
     names.nameText = typer;
     InputField& field = MakeInputField(window, "nameInput", {90, 152, 420, 64}, "");
+    field.characterLimit = NameManager::kNameLimit;
     names.nameInput = field.gameObject();
     names.placeholderText = field.placeholder;
     Text& required = Localize(

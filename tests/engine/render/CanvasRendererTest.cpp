@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -72,16 +73,34 @@ class CanvasRendererTest : public ::testing::Test {
         return p;
     }
 
+    // Pixels inside `area` for which `test` holds.
+    template <class Test>
+    [[nodiscard]] int Count(Rect area, Test test) const {
+        int count = 0;
+        for (const Pixel& p : Pixels(area)) count += test(p) ? 1 : 0;
+        return count;
+    }
+
     // Pixels inside `area` that differ from the background.
     [[nodiscard]] int Inked(Rect area) const {
         Pixel background = At(0, 0);
-        int count = 0;
+        return Count(area, [&](Pixel p) { return !(p == background); });
+    }
+
+    [[nodiscard]] std::vector<Pixel> Pixels(Rect area) const {
+        std::vector<Pixel> pixels;
         for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
-            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-                if (!(At(x, y) == background)) ++count;
-            }
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x)
+                pixels.push_back(At(x, y));
         }
-        return count;
+        return pixels;
+    }
+
+    Text& Label(Rect rect, std::string value, int fontSize = 28) {
+        Text& text = Child("label", rect).AddComponent<Text>();
+        text.text = std::move(value);
+        text.fontSize = fontSize;
+        return text;
     }
 
     struct SurfaceDeleter {
@@ -166,7 +185,7 @@ TEST_F(CanvasRendererTest, ButtonThatIsNotInteractableIsDimmed) {
 TEST_F(CanvasRendererTest, TextIsDrawnInsideItsRectangle) {
     const char* samples[] = {"Mission complete", "नमस्ते निंजा", "忍者の道", "ﻣﺮﺣﺒﺎ"};
     Rect rect{400, 300, 300, 100};
-    Text& text = Child("label", rect).AddComponent<Text>();
+    Text& text = Label(rect, "");
     for (const char* sample : samples) {
         text.text = sample;
         Shoot();
@@ -206,13 +225,49 @@ TEST_F(CanvasRendererTest, AScaledWindowDrawsItsChildrenAndTheirTextScaled) {
 
 TEST_F(CanvasRendererTest, LongTextWrapsWithinTheWidth) {
     Rect rect{100, 100, 200, 400};
-    Text& text = Child("label", rect).AddComponent<Text>();
-    text.text = "Defeat every guard before the bell rings at dawn";
-    text.fontSize = 24;
+    Label(rect, "Defeat every guard before the bell rings at dawn", 24);
     Shoot();
     EXPECT_GT(Inked(rect), 500);
     EXPECT_EQ(Inked({rect.x + rect.width, 0, 1280 - rect.x - rect.width, 720}), 0);
     EXPECT_EQ(Inked({0, 0, rect.x, 720}), 0);
+}
+
+// Text taller than its rectangle hangs from the top: a two-line caption under an icon runs on
+// downwards, never up into the icon.
+TEST_F(CanvasRendererTest, TextTallerThanItsRectangleGrowsDownward) {
+    Rect rect{500, 300, 120, 30};
+    Rect below{rect.x, rect.y + rect.height, rect.width, 40};
+    Text& caption = Label(rect, "DAILY REWARD", 24);
+    Shoot();
+    EXPECT_EQ(Inked({0, 0, 1280, rect.y}), 0);
+    EXPECT_GT(Inked(below), 50) << "the second line";
+    // Text that fits stays centred.
+    caption.text = "PLAY";
+    Shoot();
+    EXPECT_EQ(Inked(below), 0);
+    EXPECT_GT(Inked(rect), 50);
+}
+
+// Latin beside Chinese keeps its own face: its pixels are those of the Latin word alone.
+TEST_F(CanvasRendererTest, LatinInAMixedLabelLooksAsItDoesAlone) {
+    Rect latin{100, 100, 80, 60};
+    Text& text = Label({100, 100, 600, 60}, "Ninja");
+    text.alignment = TextAlignment::Left;
+    Shoot();
+    const std::vector<Pixel> alone = Pixels(latin);
+    text.text = "Ninja 忍者";
+    Shoot();
+    EXPECT_EQ(Pixels(latin), alone);
+    EXPECT_GT(Inked({200, 100, 100, 60}), 100) << "the Chinese is drawn too";
+}
+
+// Emoji come in colour: a white label's emoji has saturated pixels; nothing is a hollow box.
+TEST_F(CanvasRendererTest, EmojiAreDrawnInColour) {
+    Rect rect{100, 100, 300, 60};
+    Label(rect, "😀🥷");
+    Shoot();
+    const auto yellow = [](Pixel p) { return p.r > 180 && p.g > 120 && p.b < 80; };  // the smiley
+    EXPECT_GT(Count(rect, yellow), 100);
 }
 
 TEST_F(CanvasRendererTest, HigherCanvasCoversLowerAndLaterSiblingCoversEarlier) {

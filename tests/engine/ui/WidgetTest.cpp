@@ -118,7 +118,7 @@ TEST_F(WidgetTest, ToggleFlipsOnEachTouch) {
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
-TEST_F(WidgetTest, InputFieldLimitCountsCodePointsNotBytes) {
+TEST_F(WidgetTest, InputFieldLimitCountsCharactersNotBytes) {
     auto& field = MakeWidget<InputField>({0, 0, 300, 60});
     GameObject& label = MakeChild(field.gameObject(), "text", {0, 0, 300, 60});
     GameObject& placeholder = MakeChild(field.gameObject(), "placeholderText", {0, 0, 300, 60});
@@ -139,11 +139,18 @@ TEST_F(WidgetTest, InputFieldLimitCountsCodePointsNotBytes) {
     EXPECT_EQ(field.text(), "忍者の道");
     field.SetText("🥷🥷🥷🥷🥷");  // four-byte letters
     EXPECT_EQ(field.text(), "🥷🥷🥷🥷");
+    // A character of several code points counts once and is never cut in two.
+    field.SetText("e\u0301🇯🇵👨\u200D👩\u200D👧👍🏽x");
+    EXPECT_EQ(field.text(), "e\u0301🇯🇵👨\u200D👩\u200D👧👍🏽");
+    field.SetText("🥷🥷🥷🥷🥷");
+    EXPECT_EQ(field.text(), "🥷🥷🥷🥷");
     field.EndEdit();
     field.SetText("");
     EXPECT_TRUE(placeholder.activeSelf());
 
-    EXPECT_EQ(changes, (std::vector<std::string>{"Żółw", "忍者の道", "🥷🥷🥷🥷", ""}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"Żółw", "忍者の道", "🥷🥷🥷🥷",
+                                                 "e\u0301🇯🇵👨\u200D👩\u200D👧👍🏽",
+                                                 "🥷🥷🥷🥷", ""}));
     EXPECT_EQ(ends, (std::vector<std::string>{"🥷🥷🥷🥷"}));
 }
 
@@ -152,6 +159,20 @@ TEST_F(WidgetTest, InputFieldWithoutLimitKeepsEverything) {
     field.SetText("Ninja Kage 忍");
     EXPECT_EQ(field.text(), "Ninja Kage 忍");
     EXPECT_FALSE(UiInput::Touch({10, 10})) << "an input field is not pressed by a touch";
+}
+
+// What shows may differ from what is typed (shaped script); the field's text stays as typed.
+TEST_F(WidgetTest, InputFieldShowsItsTextThroughItsDisplayRoutine) {
+    auto& field = MakeWidget<InputField>({0, 0, 300, 60});
+    Text& label = MakeChild(field.gameObject(), "text", {0, 0, 300, 60}).AddComponent<Text>();
+    field.textComponent = &label;
+    field.displayText = [](std::string_view typed) { return "[" + std::string(typed) + "]"; };
+    field.SetText("Kuro");
+    EXPECT_EQ(field.text(), "Kuro");
+    EXPECT_EQ(label.text, "[Kuro]");
+    field.displayText = nullptr;
+    field.SetText("Kage");
+    EXPECT_EQ(label.text, "Kage");
 }
 
 TEST_F(WidgetTest, DropdownClampsToItsOptionsAndShowsTheChoice) {

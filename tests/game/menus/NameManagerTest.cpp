@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/NameManager.h"
 #include "game/menus/TextTyper.h"
+#include "packages/shaping/ArabicShaping.h"
 #include "tests/game/menus/ProfilePopupFixture.h"
 
 namespace kage {
@@ -85,19 +86,24 @@ TEST_F(NameManagerTest, EachOpeningTypesThePromptThenOffersTheField) {
     EXPECT_TRUE(Shown(Names().nameInput));
 }
 
-TEST_F(NameManagerTest, AnEmptyNameIsRefusedWithAVibrationAndTheWarning) {
+TEST_F(NameManagerTest, AnEmptyOrBlankNameIsRefusedWithAVibrationAndTheWarning) {
+    PlayerPrefsManager::SetIsPlayerNameSet(0);
     OpenAndWait();
-    const int vibrations = Handheld::vibrations;
-    Enter("");
-    Names().SetName();
-    EXPECT_EQ(Handheld::vibrations, vibrations + 1);
-    EXPECT_TRUE(Shown(Names().required));
-    EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), "Ninja");
-    EXPECT_TRUE(Shown(Canvas().namePanel)) << "the popup stays";
+    for (const std::string entered : {"", " ", "    ", " \t ", "\u00A0\u3000 "}) {
+        Names().required->SetActive(false);
+        const int vibrations = Handheld::vibrations;
+        Enter(entered);
+        Names().SetName();
+        EXPECT_EQ(Handheld::vibrations, vibrations + 1) << '"' << entered << '"';
+        EXPECT_TRUE(Shown(Names().required)) << '"' << entered << '"';
+        EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), "Ninja");
+        EXPECT_EQ(PlayerPrefsManager::GetIsPlayerNameSet(), 0);
+        EXPECT_TRUE(Shown(Canvas().namePanel)) << "the popup stays";
+    }
 }
 
 TEST_F(NameManagerTest, AnyOtherTextIsStoredAsItStands) {
-    for (const std::string entered : {"   ", " Shadow Ninja "}) {
+    for (const std::string entered : {" Shadow Ninja ", "Kuro\u00A0"}) {
         PlayerPrefsManager::SetIsPlayerNameSet(0);
         OpenAndWait();
         Names().required->SetActive(true);
@@ -112,6 +118,17 @@ TEST_F(NameManagerTest, AnyOtherTextIsStoredAsItStands) {
         EXPECT_FALSE(Shown(Canvas().namePanel));
         EXPECT_EQ(Handheld::vibrations, vibrations);
     }
+}
+
+TEST_F(NameManagerTest, AnArabicNameIsStoredAsTypedAndShownShaped) {
+    const std::string typed = "نينجا الظل";
+    OpenAndWait();
+    Enter(typed);
+    Names().SetName();
+    EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), typed);
+    EXPECT_EQ(Canvas().topBar->nameText->text, ShapeArabic(typed));
+    OpenAndWait();
+    EXPECT_EQ(Placeholder(), ShapeArabic(typed));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "packages/shaping/ArabicShaping.h"
 #include "tests/game/menus/CanvasHandlerFixture.h"
 
 namespace kage {
@@ -37,6 +38,22 @@ TEST_F(TopBarScriptTest, TheTopBarRedrawsWhenAskedAndWhenShownAgain) {
     bar.gameObject().SetActive(false);
     bar.gameObject().SetActive(true);
     EXPECT_EQ(bar.cashText->text, "300");
+}
+
+// A typed Arabic-script name shows joined and in reading order; other names as typed.
+TEST_F(TopBarScriptTest, AnArabicScriptNameIsShapedForTheBar) {
+    LoadMenus();
+    TopBarScript& bar = *Canvas().topBar;
+    for (const std::string name : {"Kuro 42", "忍者"}) {
+        PlayerPrefsManager::SetPlayerName(name);
+        bar.Initialization();
+        EXPECT_EQ(bar.nameText->text, name);
+    }
+    PlayerPrefsManager::SetPlayerName("نينجا الظل");
+    bar.Initialization();
+    EXPECT_EQ(bar.nameText->text, ShapeArabic("نينجا الظل"));
+    EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), "نينجا الظل")
+        << "the stored name stays as typed";
 }
 
 }  // namespace

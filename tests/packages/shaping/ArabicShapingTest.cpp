@@ -61,5 +61,16 @@ TEST(ArabicShapingTest, LeavesTextWithoutArabicOrNotUtf8Alone) {
     }
 }
 
+// Typed text: shaped only when it holds Arabic-script letters, so a Latin name keeps its digits.
+TEST(ArabicShapingTest, ShapesTypedTextOnlyWhenItHoldsArabicLetters) {
+    for (const std::string text : {"Ninja42", "忍者 7", "\xff broken"}) {
+        EXPECT_EQ(ShapeIfArabic(text), text);
+    }
+    for (const std::string text : {"نينجا الظل", "Ali علي 7", "کھیلیں"}) {
+        EXPECT_EQ(ShapeIfArabic(text), ShapeArabic(text));
+        EXPECT_NE(ShapeIfArabic(text), text);
+    }
+}
+
 }  // namespace
 }  // namespace kage
