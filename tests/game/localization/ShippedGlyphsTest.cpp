@@ -2,6 +2,7 @@
 // glyphs in every language: no face is missing, so nothing turns into a replacement mark.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "engine/render/FontLibrary.h"
@@ -22,10 +23,14 @@ TEST_F(ShippedGlyphsTest, EveryMeaningHasAFaceForEachGlyph) {
         for (const WordTranslation& translation : word.wordTranslation) {
             const std::string shown =
                 ToUpperCase(manager.GetMeaning(word.word, translation.country));
-            for (const FontRun& run : FontLibrary::Runs(shown)) {
-                EXPECT_EQ(run.text.find("\uFFFD"), std::string::npos)
-                    << word.word << " in language " << static_cast<int>(translation.country) << ": "
-                    << shown;
+            // A label breaks its lines before it looks for faces.
+            std::stringstream lines(shown);
+            for (std::string line; std::getline(lines, line);) {
+                for (const FontRun& run : FontLibrary::Runs(line)) {
+                    EXPECT_EQ(run.text.find("\uFFFD"), std::string::npos)
+                        << word.word << " in language " << static_cast<int>(translation.country)
+                        << ": " << line;
+                }
             }
             ++checked;
         }
