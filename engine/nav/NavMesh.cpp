@@ -94,6 +94,24 @@ NavPath NavMesh::CalculatePath(Vector3 from, Vector3 to) const {
     return path;
 }
 
+std::optional<Vector3> NavMesh::MoveAlongSurface(Vector3 from, Vector3 to) const {
+    const Nearest start = FindNearest(*query_, from, 1.0f);
+    if (start.ref == 0) return std::nullopt;
+    const dtQueryFilter filter;
+    const auto s = Arr(start.point), e = Arr(to);
+    float result[3];
+    std::array<dtPolyRef, 16> visited{};
+    int count = 0;
+    if (dtStatusFailed(query_->moveAlongSurface(start.ref, s.data(), e.data(), &filter, result,
+                                                visited.data(), &count, 16)) ||
+        count == 0) {
+        return std::nullopt;
+    }
+    float height = result[1];
+    query_->getPolyHeight(visited[static_cast<size_t>(count - 1)], result, &height);
+    return Vector3{result[0], height, result[2]};
+}
+
 int NavMesh::polygonCount() const {
     const dtNavMesh& m = *mesh_;
     int count = 0;

@@ -29,6 +29,9 @@ class NavMesh {
     // The nearest point on the mesh within `reach` metres sideways (twice that up and down).
     [[nodiscard]] std::optional<Vector3> SamplePosition(Vector3 near, float reach = 2.0f) const;
     [[nodiscard]] NavPath CalculatePath(Vector3 from, Vector3 to) const;
+    // Where a walker on the mesh at `from` ends up stepping towards `to`: it slides along the
+    // mesh's edges and stands on its surface. Nothing when `from` is off the mesh.
+    [[nodiscard]] std::optional<Vector3> MoveAlongSurface(Vector3 from, Vector3 to) const;
     [[nodiscard]] int polygonCount() const;
 
     [[nodiscard]] dtNavMesh& detour() const { return *mesh_; }

@@ -39,6 +39,10 @@ void WaypointMover::StartCrawl() {
     StartCoroutine(Crawl());
 }
 
+void WaypointMover::Start() {
+    if (moveOnStart && pathContainer) StartMove();
+}
+
 void WaypointMover::Update() {
     NavMeshAgent* agent = Agent();
     if (!moving_ || !agent || agent->isStopped()) return;

@@ -27,6 +27,8 @@ class WaypointMover final : public Behaviour {
     float speed = 3.0f;
     // Closer than this to a point counts as there.
     float reachDistance = 0.5f;
+    // Starts walking its path at its first frame.
+    bool moveOnStart = false;
 
     Event<> onPathEnd;
 
@@ -42,6 +44,7 @@ class WaypointMover final : public Behaviour {
     [[nodiscard]] bool moving() const { return moving_; }
     [[nodiscard]] bool crawling() const { return crawling_; }
 
+    void Start() override;
     void Update() override;
 
   private:
