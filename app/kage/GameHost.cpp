@@ -12,6 +12,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/Log.h"
 #include "platform/files/DataFolder.h"
@@ -49,6 +50,7 @@ GameHost::~GameHost() {
     // Scenes go first: their OnDestroy may still write the profile, which the store's own
     // destruction then commits.
     Runtime::Reset();
+    WorldRenderer::Shutdown();
     Input::Reset();
     PlayerPrefs::Use(std::make_unique<platform::MemoryKeyValueStore>());
     Application::SetReachabilityProvider(std::make_shared<platform::FixedReachability>(
