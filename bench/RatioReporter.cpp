@@ -2,8 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <thread>
 
 namespace kage::bench {
 namespace {
@@ -45,6 +47,17 @@ int RunWithRatios(int argc, char** argv, const std::vector<Comparison>& comparis
         std::printf("ratio %s %.4g\n", c.name.c_str(), ours->second / ref->second);
     }
     return missing == 0 ? 0 : 1;
+}
+
+void PrintBudgetRatio(const std::string& name, std::vector<double> samples, double budgetSeconds) {
+    if (samples.empty()) {
+        std::printf("ratio %s missing\n", name.c_str());
+        return;
+    }
+    auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    std::printf("ratio %s %.4g (%u cores)\n", name.c_str(), *middle / budgetSeconds,
+                std::thread::hardware_concurrency());
 }
 
 }  // namespace kage::bench

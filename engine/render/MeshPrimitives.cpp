@@ -10,9 +10,9 @@
 namespace kage {
 namespace {
 
-constexpr int kRoundSegments = 12;  // around the y axis: low-poly, faceted
-constexpr int kSphereRings = 8;     // pole to pole
-constexpr int kCapRings = 4;        // per capsule end
+constexpr int kRoundSegments = 8;   // around the y axis: low-poly, faceted
+constexpr int kSphereRings = 6;     // pole to pole
+constexpr int kCapRings = 3;        // per capsule end
 
 struct MeshBuilder {
     std::vector<Vector3> vertices;

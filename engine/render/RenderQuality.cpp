@@ -10,12 +10,12 @@ namespace {
 
 // Very Low .. Ultra. The settings menu offers 0, 3 and 5.
 constexpr std::array<RenderQuality, 6> kLevels{{
-    {512, 0},
-    {1024, 0},
-    {1024, 2},
-    {2048, 4},
-    {2048, 4},
-    {4096, 8},
+    {1024, 0, false},
+    {1024, 0, false},
+    {2048, 2, false},
+    {2048, 4, true},
+    {2048, 4, true},
+    {4096, 4, true},
 }};
 
 }  // namespace

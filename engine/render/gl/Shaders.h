@@ -44,6 +44,7 @@ uniform vec3 ambient;
 uniform int shadows;
 uniform sampler2DShadow shadowMap;
 uniform float shadowTexel;
+uniform int softShadows;
 uniform vec3 fogColor;
 uniform vec2 fogRange;
 out vec4 fragColor;
@@ -54,11 +55,14 @@ float Sunlit(float facing) {
         return 1.0;
     // Grazing faces need more bias against self-shadowing stripes.
     float bias = shadowTexel * (1.5 + 3.0 * (1.0 - facing));
+    // One filtered tap blends 2 x 2 texels; four of them half a texel apart give a softer
+    // 3 x 3 texel edge, at four times the cost on a software rasterizer.
+    if (softShadows == 0) return texture(shadowMap, vec3(p.xy, p.z - bias));
     float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += texture(shadowMap, vec3(p.xy + vec2(x, y) * shadowTexel, p.z - bias));
-    return lit / 9.0;
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y)
+            lit += texture(shadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * shadowTexel, p.z - bias));
+    return lit / 4.0;
 }
 
 void main() {
@@ -94,6 +98,17 @@ void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
     uv = p;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The sky lies at the far plane, behind everything: drawn after the meshes with the depth test,
+// it is shaded only where nothing else is.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 uv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    uv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 

@@ -22,7 +22,7 @@ constexpr GLint kShadowUnit = 1;
 WorldPipeline::WorldPipeline()
     : world_(Instanced(shaders::kWorldVertex).c_str(), shaders::kWorldFragment),
       shadow_(Instanced(shaders::kShadowVertex).c_str(), shaders::kShadowFragment),
-      sky_(shaders::kFullScreenVertex, shaders::kSkyFragment),
+      sky_(shaders::kSkyVertex, shaders::kSkyFragment),
       canvasProgram_(shaders::kFullScreenVertex, shaders::kCanvasFragment) {
     glGenVertexArrays(1, &emptyVertexArray_);
     glGenTextures(1, &canvasTexture_);
@@ -54,7 +54,7 @@ WorldStats WorldPipeline::Draw(const std::optional<WorldView>& view, SDL_Surface
     PrepareTargets(width, height, quality.samples);
     if (view) {
         stats.objects = view->objects;
-        DrawWorld(*view, stats);
+        DrawWorld(*view, quality, stats);
         if (bloom) {
             glBindVertexArray(emptyVertexArray_);
             bloom_.Apply(*picture_);
@@ -66,13 +66,15 @@ WorldStats WorldPipeline::Draw(const std::optional<WorldView>& view, SDL_Surface
     return stats;
 }
 
-void WorldPipeline::DrawWorld(const WorldView& view, WorldStats& stats) {
+void WorldPipeline::DrawWorld(const WorldView& view, RenderQuality quality, WorldStats& stats) {
     if (view.sun.shadows) DrawShadows(view, stats);
     const RenderTarget& target = scene_ ? *scene_ : *picture_;
     target.Bind();
+    glClearDepth(1.0);
     glClear(GL_DEPTH_BUFFER_BIT);
+    DrawOpaque(view, quality, stats);
     DrawSky(view);
-    DrawMeshes(view, stats);
+    DrawTranslucent(view, stats);
     if (scene_) scene_->ResolveInto(*picture_);
 }
 
@@ -91,17 +93,22 @@ void WorldPipeline::DrawShadows(const WorldView& view, WorldStats& stats) {
 }
 
 void WorldPipeline::DrawSky(const WorldView& view) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     sky_.Use();
     sky_.Set("inverseViewProjection", glm::inverse(view.projection * view.view));
     sky_.Set("top", Rgb(RenderSettings::skyTopColor));
     sky_.Set("horizon", Rgb(RenderSettings::skyHorizonColor));
     sky_.Set("ground", Rgb(RenderSettings::skyGroundColor));
     FullScreenTriangle();
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
-void WorldPipeline::DrawMeshes(const WorldView& view, WorldStats& stats) {
+void WorldPipeline::DrawOpaque(const WorldView& view, RenderQuality quality, WorldStats& stats) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -122,11 +129,20 @@ void WorldPipeline::DrawMeshes(const WorldView& view, WorldStats& stats) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, view.sun.shadows ? shadowMap_->texture() : 0);
     world_.Set("shadowTexel", 1.0f / static_cast<float>(view.sun.shadowMapSize));
+    world_.Set("softShadows", quality.softShadows ? 1 : 0);
     world_.Set("fogColor", Rgb(RenderSettings::skyHorizonColor));
     float fogEnd = std::min(RenderSettings::fogEndDistance, view.farClip);
     world_.Set("fogRange", RenderSettings::fog ? glm::vec2(RenderSettings::fogStartDistance, fogEnd)
                                                : glm::vec2(0));
     meshes_.Draw(view.opaque, view.meshes, stats);
+}
+
+// After the sky, over it; the world program's uniforms are still set.
+void WorldPipeline::DrawTranslucent(const WorldView& view, WorldStats& stats) {
+    if (view.translucent.instances.empty()) return;
+    world_.Use();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     // The picture stays opaque: translucent surfaces blend colour only.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);

@@ -39,10 +39,11 @@ class WorldPipeline {
 
   private:
     void PrepareTargets(int width, int height, int samples);
-    void DrawWorld(const WorldView& view, WorldStats& stats);
+    void DrawWorld(const WorldView& view, RenderQuality quality, WorldStats& stats);
     void DrawShadows(const WorldView& view, WorldStats& stats);
     void DrawSky(const WorldView& view);
-    void DrawMeshes(const WorldView& view, WorldStats& stats);
+    void DrawOpaque(const WorldView& view, RenderQuality quality, WorldStats& stats);
+    void DrawTranslucent(const WorldView& view, WorldStats& stats);
     void DrawCanvas(SDL_Surface* canvas);
     void FullScreenTriangle() const;
 

@@ -155,14 +155,14 @@ TEST_F(WorldRendererTest, AnObjectShadowsTheGroundAwayFromTheSun) {
     Ground();
     Add("pillar", MeshPrimitives::Box(), {0, 1.5f, 0}, {0.7f, 0.2f, 0.2f, 1}, {0.6f, 3, 0.6f});
     Shoot();
-    // The sun comes from +x and above, so the pillar's shadow falls towards -x.
-    Rgb shadow = AtWorld({-1.3f, 0, 0.3f});
-    Rgb lit = AtWorld({1.3f, 0, 0.3f});
+    // The sun comes from +x, -z and above, so the pillar's shadow falls towards -x, +z.
+    Rgb shadow = AtWorld({-1.1f, 0, 0.65f});
+    Rgb lit = AtWorld({1.1f, 0, 0.65f});
     EXPECT_LT(shadow.sum() + 60, lit.sum());
 
     sun_->shadows = false;
     Shoot();
-    EXPECT_LE(Distance(AtWorld({-1.3f, 0, 0.3f}), lit), 9) << "without a shadow map it is lit";
+    EXPECT_LE(Distance(AtWorld({-1.1f, 0, 0.65f}), lit), 9) << "without a shadow map it is lit";
 }
 
 TEST_F(WorldRendererTest, FogTurnsFarSurfacesTowardsTheHorizonColour) {
