@@ -159,6 +159,7 @@ bool OpenWithGl(const char* title) {
     if (s.window) s.context = SDL_GL_CreateContext(s.window);
     if (s.context) {
         gl::GlContext::WindowContextMade();
+        Debug::Log(std::string("Window renderer: ") + gl::GlContext::Description());
         SDL_GL_SetSwapInterval(0);  // the loop paces itself
         return true;
     }
@@ -283,11 +284,14 @@ void Window::Present() {
 void Window::Close() {
     auto& s = State();
     s.focused.reset();
-    if (s.context) CloseGl();
+    bool gl = s.context != nullptr;
+    if (gl) CloseGl();
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) SDL_DestroyWindow(s.window);
-    if (s.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // After OpenGL, video stays up: closing the display unloads Mesa's driver, whose memory the
+    // leak checker at exit could then no longer tell from ours.
+    if (s.videoStarted && !gl) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     s = WindowState{};
 }
 

@@ -76,10 +76,13 @@ bool GlContext::MakeCurrent() {
                         "; only the canvas is drawn");
         return false;
     }
-    Debug::Log(std::string("World renderer: ") +
-               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
-               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    Debug::Log("World renderer: " + Description());
     return true;
+}
+
+std::string GlContext::Description() {
+    return std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) + ", OpenGL " +
+           reinterpret_cast<const char*>(glGetString(GL_VERSION));
 }
 
 void GlContext::WindowContextMade() { TheState().window = true; }
