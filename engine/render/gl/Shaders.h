@@ -91,24 +91,16 @@ inline constexpr const char* kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
-// One triangle over the whole picture; `uv` runs 0..1 across it.
+// One triangle over the whole picture; `uv` runs 0..1 across it. `depth` is 0 but for the sky,
+// which lies at the far plane (1), behind everything: drawn after the meshes with the depth
+// test, it is shaded only where nothing else is.
 inline constexpr const char* kFullScreenVertex = R"(#version 330 core
+uniform float depth;
 out vec2 uv;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
     uv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-// The sky lies at the far plane, behind everything: drawn after the meshes with the depth test,
-// it is shaded only where nothing else is.
-inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 uv;
-void main() {
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    uv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+    gl_Position = vec4(p * 2.0 - 1.0, depth, 1.0);
 }
 )";
 

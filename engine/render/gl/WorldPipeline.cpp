@@ -22,7 +22,7 @@ constexpr GLint kShadowUnit = 1;
 WorldPipeline::WorldPipeline()
     : world_(Instanced(shaders::kWorldVertex).c_str(), shaders::kWorldFragment),
       shadow_(Instanced(shaders::kShadowVertex).c_str(), shaders::kShadowFragment),
-      sky_(shaders::kSkyVertex, shaders::kSkyFragment),
+      sky_(shaders::kFullScreenVertex, shaders::kSkyFragment),
       canvasProgram_(shaders::kFullScreenVertex, shaders::kCanvasFragment) {
     glGenVertexArrays(1, &emptyVertexArray_);
     glGenTextures(1, &canvasTexture_);
@@ -99,6 +99,7 @@ void WorldPipeline::DrawSky(const WorldView& view) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     sky_.Use();
+    sky_.Set("depth", 1.0f);
     sky_.Set("inverseViewProjection", glm::inverse(view.projection * view.view));
     sky_.Set("top", Rgb(RenderSettings::skyTopColor));
     sky_.Set("horizon", Rgb(RenderSettings::skyHorizonColor));
