@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraMatrices.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -22,13 +23,6 @@ glm::quat Quat(Quaternion q) { return {q.w, q.x, q.y, q.z}; }
 glm::mat4 ModelMatrix(const Transform& t) {
     glm::mat4 m = glm::translate(glm::mat4(1), Vec(t.position())) * glm::mat4_cast(Quat(t.rotation()));
     return glm::scale(m, Vec(t.lossyScale()));
-}
-
-// The engine's world has +z forward (left-handed); OpenGL's eye space looks down -z.
-glm::mat4 ViewMatrix(const Transform& t) {
-    glm::mat4 cameraToWorld =
-        glm::translate(glm::mat4(1), Vec(t.position())) * glm::mat4_cast(Quat(t.rotation()));
-    return glm::scale(glm::mat4(1), {1, 1, -1}) * glm::inverse(cameraToWorld);
 }
 
 struct Frustum {
@@ -168,11 +162,10 @@ std::optional<WorldView> WorldView::Build(float aspect, int shadowMapSize) {
     Camera* camera = Camera::main();
     if (camera == nullptr) return std::nullopt;
     WorldView view;
-    const Transform& t = camera->transform();
-    view.view = ViewMatrix(t);
-    view.projection = glm::perspective(glm::radians(camera->fieldOfView), aspect,
-                                       camera->nearClipPlane, camera->farClipPlane);
-    view.eye = Vec(t.position());
+    CameraMatrices matrices = CameraMatrices::Of(*camera, aspect);
+    view.view = matrices.view;
+    view.projection = matrices.projection;
+    view.eye = Vec(camera->transform().position());
     view.farClip = camera->farClipPlane;
     Sphere focus;
     view.sun = Sun(*camera, aspect, shadowMapSize, focus);

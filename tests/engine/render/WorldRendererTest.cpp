@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/render/WorldView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -102,11 +100,9 @@ class WorldRendererTest : public testing::EngineTest {
     }
     // The pixel a world point lands on.
     [[nodiscard]] Rgb AtWorld(Vector3 point) const {
-        auto view = WorldView::Build(static_cast<float>(kWidth) / kHeight, 512);
-        glm::vec4 clip = view->projection * view->view * glm::vec4(point.x, point.y, point.z, 1);
-        glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        int x = static_cast<int>((ndc.x * 0.5f + 0.5f) * kWidth);
-        int y = static_cast<int>((0.5f - ndc.y * 0.5f) * kHeight);
+        Vector3 canvas = camera_->WorldToScreenPoint(point);
+        int x = static_cast<int>(canvas.x * kWidth / Canvas::kReferenceWidth);
+        int y = static_cast<int>(canvas.y * kHeight / Canvas::kReferenceHeight);
         EXPECT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight) << "off screen: " << x << "," << y;
         return At(std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1));
     }
