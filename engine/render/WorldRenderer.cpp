@@ -32,6 +32,14 @@ State& TheState() {
     return state;
 }
 
+// Logged once; the canvas alone is the frame for the rest of the run.
+void GiveUp(const std::string& why) {
+    State& s = TheState();
+    s.broken = true;
+    s.pipeline.reset();
+    Debug::LogError("The world renderer stops: " + why + "; only the canvas is drawn");
+}
+
 gl::WorldPipeline* Pipeline() {
     State& s = TheState();
     if (s.broken || !gl::GlContext::MakeCurrent()) return nullptr;
@@ -39,12 +47,15 @@ gl::WorldPipeline* Pipeline() {
         try {
             s.pipeline = std::make_unique<gl::WorldPipeline>();
         } catch (const std::runtime_error& e) {
-            s.broken = true;
-            Debug::LogError(std::string("The world renderer cannot start: ") + e.what() +
-                            "; only the canvas is drawn");
+            GiveUp(e.what());
         }
     }
     return s.pipeline.get();
+}
+
+std::optional<WorldView> ViewFor(int width, int height) {
+    return WorldView::Build(static_cast<float>(width) / static_cast<float>(height),
+                            RenderQuality::Current().shadowMapSize);
 }
 
 SDL_Surface* FrameSurface(int width, int height) {
@@ -55,37 +66,41 @@ SDL_Surface* FrameSurface(int width, int height) {
     return frame.get();
 }
 
-// The world under the canvas, or the canvas on black when there is no main camera.
-void DrawWith(gl::WorldPipeline& pipeline, const std::optional<WorldView>& view, int width,
+// The world under the canvas, or the canvas on black when there is no main camera. False when
+// the pipeline failed (a target that cannot be made) and is gone.
+bool DrawWith(gl::WorldPipeline& pipeline, const std::optional<WorldView>& view, int width,
               int height) {
     RenderQuality quality = RenderQuality::Current();
     SDL_Surface* canvas =
         CanvasRenderer::Render(view ? CanvasBackground::Clear : CanvasBackground::Dark);
-    TheState().stats = pipeline.Draw(view, canvas, width, height, quality, RenderSettings::bloom);
+    try {
+        TheState().stats =
+            pipeline.Draw(view, canvas, width, height, quality, RenderSettings::bloom);
+        return true;
+    } catch (const std::runtime_error& e) {
+        GiveUp(e.what());
+        return false;
+    }
 }
 
 }  // namespace
 
 bool WorldRenderer::Draw(int width, int height) {
-    gl::WorldPipeline* pipeline = Pipeline();
     TheState().stats = {};
-    if (pipeline == nullptr) return false;
-    auto view = WorldView::Build(static_cast<float>(width) / static_cast<float>(height),
-                                 RenderQuality::Current().shadowMapSize);
-    DrawWith(*pipeline, view, width, height);
-    return true;
+    if (width < 1 || height < 1) return false;
+    gl::WorldPipeline* pipeline = Pipeline();
+    return pipeline != nullptr && DrawWith(*pipeline, ViewFor(width, height), width, height);
 }
 
 SDL_Surface* WorldRenderer::Capture(int width, int height) {
     TheState().stats = {};
-    auto view = WorldView::Build(static_cast<float>(width) / static_cast<float>(height),
-                                 RenderQuality::Current().shadowMapSize);
+    if (width < 1 || height < 1) return nullptr;
+    auto view = ViewFor(width, height);
     gl::WorldPipeline* pipeline = view ? Pipeline() : nullptr;
-    if (pipeline == nullptr) return CanvasRenderer::Render();
-    SDL_Surface* frame = FrameSurface(width, height);
-    if (frame == nullptr) return nullptr;
-    DrawWith(*pipeline, view, width, height);
-    pipeline->Read(frame);
+    SDL_Surface* frame = pipeline ? FrameSurface(width, height) : nullptr;
+    if (frame == nullptr || !DrawWith(*pipeline, view, width, height))
+        return CanvasRenderer::Render();
+    TheState().pipeline->Read(frame);
     return frame;
 }
 

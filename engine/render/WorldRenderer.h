@@ -14,12 +14,12 @@ namespace kage {
 class WorldRenderer {
   public:
     // The frame as a width x height ARGB8888 surface, top row first, owned by the renderer until
-    // the next call; the canvas alone is always its own 1280x720. nullptr if nothing could be
-    // drawn.
+    // the next call; the canvas alone is always its own 1280x720. nullptr for a size below 1 x 1
+    // or if nothing could be drawn.
     [[nodiscard]] static SDL_Surface* Capture(int width = Canvas::kReferenceWidth,
                                               int height = Canvas::kReferenceHeight);
     // Draws the frame into the offscreen picture without reading it back (the window shows it
-    // with Show). False when no OpenGL can be had.
+    // with Show). False when no OpenGL can be had or the size is below 1 x 1.
     static bool Draw(int width = Canvas::kReferenceWidth, int height = Canvas::kReferenceHeight);
     // The last drawn picture onto the current context's default framebuffer at x, y, width,
     // height (pixels from the bottom left), the rest black.

@@ -210,6 +210,7 @@ TEST_F(WorldRendererTest, TheSameSceneGivesTheSamePixels) {
     Add("ball", MeshPrimitives::Sphere(), {1.5f, 0.5f, 1}, {0.9f, 0.7f, 0.3f, 1});
     QualitySettings::SetQualityLevel(5);
     RenderSettings::bloom = true;
+    EXPECT_EQ(WorldRenderer::Capture(0, kHeight), nullptr) << "no picture of no size";
     Shoot();
     std::vector<uint32_t> first = pixels_;
     Add("cone", MeshPrimitives::Cone(), {-2, 0.5f, 1}, {0.2f, 0.2f, 0.2f, 1}).gameObject().SetActive(false);
