@@ -1,4 +1,5 @@
 #include <SDL2/SDL_image.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -216,6 +217,7 @@ TEST_F(WorldRendererTest, TheSameSceneGivesTheSamePixels) {
     Add("cone", MeshPrimitives::Cone(), {-2, 0.5f, 1}, {0.2f, 0.2f, 0.2f, 1}).gameObject().SetActive(false);
     Shoot();
     EXPECT_TRUE(first == pixels_);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "every pass used OpenGL rightly";
 }
 
 TEST_F(WorldRendererTest, OnlyWhatTheCameraSeesIsDrawnInOneCallPerMesh) {
