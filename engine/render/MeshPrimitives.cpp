@@ -152,6 +152,7 @@ std::shared_ptr<const Mesh> MeshPrimitives::HeightField(const std::vector<float>
     if (columns < 2 || heights.size() % static_cast<size_t>(columns) != 0 ||
         heights.size() / static_cast<size_t>(columns) < 2)
         throw std::invalid_argument("a height field needs whole rows of at least 2 x 2 samples");
+    if (!(cellSize > 0)) throw std::invalid_argument("a height field needs cells of some size");
     int rows = static_cast<int>(heights.size()) / columns;
     float originX = -cellSize * static_cast<float>(columns - 1) / 2;
     float originZ = -cellSize * static_cast<float>(rows - 1) / 2;

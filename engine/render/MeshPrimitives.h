@@ -27,7 +27,7 @@ class MeshPrimitives {
     // Ground from `heights` (row by row along z, `columns` values along x in each row) with
     // `cellSize` metres between samples, centred on the origin in x and z. Level data, so it is
     // not cached: the level keeps the mesh it made. Throws std::invalid_argument unless there
-    // are at least 2 x 2 samples and heights.size() == columns x rows.
+    // are at least 2 x 2 samples, heights.size() == columns x rows and cellSize > 0.
     [[nodiscard]] static std::shared_ptr<const Mesh> HeightField(const std::vector<float>& heights,
                                                                 int columns, float cellSize);
 };

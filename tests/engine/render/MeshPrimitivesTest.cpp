@@ -82,6 +82,7 @@ TEST(MeshPrimitivesTest, AHeightFieldNeedsWholeRowsOfTwoByTwo) {
     EXPECT_THROW(MeshPrimitives::HeightField({0, 0, 0, 0, 0}, 2, 1), std::invalid_argument);
     EXPECT_THROW(MeshPrimitives::HeightField({0, 0}, 1, 1), std::invalid_argument);
     EXPECT_THROW(MeshPrimitives::HeightField({0, 0, 0, 0}, 0, 1), std::invalid_argument);
+    EXPECT_THROW(MeshPrimitives::HeightField({0, 0, 0, 0}, 2, 0), std::invalid_argument);
     EXPECT_THROW(Mesh({{0, 0, 0}}, {0, 0, 1}), std::invalid_argument) << "index out of range";
 }
 
