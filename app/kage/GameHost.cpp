@@ -14,6 +14,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "packages/ads/AdOverlay.h"
 #include "platform/Log.h"
@@ -55,6 +56,7 @@ GameHost::~GameHost() {
     // Scenes go first: their OnDestroy may still write the profile, which the store's own
     // destruction then commits.
     Runtime::Reset();
+    WorldRenderer::Shutdown();
     AudioMixer::Close();
     Input::Reset();
     PlayerPrefs::Use(std::make_unique<platform::MemoryKeyValueStore>());

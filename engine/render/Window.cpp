@@ -12,6 +12,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/render/gl/GlContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
@@ -24,8 +26,11 @@ namespace {
 
 constexpr float kWheelStepPixels = 60;
 
+// With OpenGL the window shows the world renderer's frame; without, the canvas through an
+// SDL renderer.
 struct WindowState {
     SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     Ref<InputField> focused;
@@ -137,6 +142,99 @@ bool Handle(const SDL_Event& event) {
     return true;
 }
 
+SDL_Window* MakeWindow(const char* title, Uint32 flags) {
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            Canvas::kReferenceWidth, Canvas::kReferenceHeight,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+}
+
+bool OpenWithGl(const char* title) {
+    auto& s = State();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    s.window = MakeWindow(title, SDL_WINDOW_OPENGL);
+    if (s.window) s.context = SDL_GL_CreateContext(s.window);
+    if (s.context) {
+        gl::GlContext::WindowContextMade();
+        Debug::Log(std::string("Window renderer: ") + gl::GlContext::Description());
+        SDL_GL_SetSwapInterval(0);  // the loop paces itself
+        return true;
+    }
+    Debug::LogError(std::string("No OpenGL 3.3 context for the window: ") + SDL_GetError() +
+                    "; only the canvas is drawn");
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    return false;
+}
+
+void OpenWithCanvasOnly(const char* title) {
+    auto& s = State();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    s.window = MakeWindow(title, 0);
+    if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    if (s.renderer) {
+        s.texture =
+            SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              Canvas::kReferenceWidth, Canvas::kReferenceHeight);
+    }
+}
+
+void CloseGl() {
+    auto& s = State();
+    WorldRenderer::Shutdown();
+    gl::GlContext::WindowContextGone();
+    SDL_GL_DeleteContext(s.context);
+    s.context = nullptr;
+}
+
+// The context works but the world renderer cannot start on it: the canvas must still show.
+void FallBackToCanvasOnly() {
+    auto& s = State();
+    std::string title = SDL_GetWindowTitle(s.window);
+    CloseGl();
+    SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    OpenWithCanvasOnly(title.c_str());
+}
+
+void PresentCanvasOnly();
+
+void PresentWithGl() {
+    auto& s = State();
+    if (!WorldRenderer::Draw()) {
+        FallBackToCanvasOnly();
+        if (s.texture) PresentCanvasOnly();
+        return;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(s.window, &w, &h);
+    // GL counts rows from the bottom.
+    Rect area = Letterbox::Fit(w, h);
+    WorldRenderer::Show(static_cast<int>(area.x),
+                        static_cast<int>(static_cast<float>(h) - area.y - area.height),
+                        static_cast<int>(area.width), static_cast<int>(area.height));
+    SDL_GL_SwapWindow(s.window);
+}
+
+void PresentCanvasOnly() {
+    auto& s = State();
+    if (SDL_Surface* canvas = CanvasRenderer::Render()) {
+        SDL_UpdateTexture(s.texture, nullptr, canvas->pixels, canvas->pitch);
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    Rect area = Letterbox::Fit(w, h);
+    SDL_FRect target{area.x, area.y, area.width, area.height};
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderCopyF(s.renderer, s.texture, nullptr, &target);
+    SDL_RenderPresent(s.renderer);
+}
+
 }  // namespace
 
 bool Window::DisplayAvailable() {
@@ -154,17 +252,8 @@ bool Window::Open(const char* title) {
         Debug::LogError(std::string("The window cannot be opened: ") + SDL_GetError());
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                Canvas::kReferenceWidth, Canvas::kReferenceHeight,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-    if (s.renderer) {
-        s.texture =
-            SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                              Canvas::kReferenceWidth, Canvas::kReferenceHeight);
-    }
-    if (s.texture == nullptr) {
+    if (!OpenWithGl(title)) OpenWithCanvasOnly(title);
+    if (s.context == nullptr && s.texture == nullptr) {
         Debug::LogError(std::string("The window cannot be opened: ") + SDL_GetError());
         Close();
         return false;
@@ -183,24 +272,18 @@ bool Window::PumpEvents() {
 
 void Window::Present() {
     auto& s = State();
-    if (s.texture == nullptr) return;
-    if (SDL_Surface* canvas = CanvasRenderer::Render()) {
-        SDL_UpdateTexture(s.texture, nullptr, canvas->pixels, canvas->pitch);
+    if (s.context) {
+        PresentWithGl();
+    } else if (s.texture) {
+        PresentCanvasOnly();
     }
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(s.renderer, &w, &h);
-    Rect area = Letterbox::Fit(w, h);
-    SDL_FRect target{area.x, area.y, area.width, area.height};
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
-    SDL_RenderCopyF(s.renderer, s.texture, nullptr, &target);
-    SDL_RenderPresent(s.renderer);
 }
 
 void Window::Close() {
     auto& s = State();
     s.focused.reset();
+    bool gl = s.context != nullptr;
+    if (gl) CloseGl();
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) SDL_DestroyWindow(s.window);
