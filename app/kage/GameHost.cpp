@@ -19,6 +19,7 @@
 #include "platform/kv/MemoryKeyValueStore.h"
 #include "platform/kv/SqliteKeyValueStore.h"
 #include "packages/ads/AdOverlay.h"
+#include "packages/touch/DeviceInput.h"
 #include "platform/net/SystemReachability.h"
 
 namespace kage {
@@ -39,6 +40,7 @@ platform::Result<std::unique_ptr<GameHost>> GameHost::Start(const HostOptions& o
     // Before the first scene, whose music plays as it wakes.
     AudioMixer::Open();
     host->LoadContent();
+    DeviceInput::Install();
     // A player in a window needs to see and dismiss full-screen ads; scripts use `ads`.
     if (!options.headless) AdOverlay::Create();
     return platform::Result<std::unique_ptr<GameHost>>::Ok(std::move(host));
