@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiInput.h"
 #include "packages/touch/TouchButton.h"
 
 namespace kage {
@@ -15,9 +16,10 @@ Selectable* TouchControls::Find(std::span<const std::string_view> names) {
     for (const UiElement& e : std::views::reverse(elements)) {
         if (e.kind != UiElementKind::Selectable || !e.selectable->IsInteractable()) continue;
         const std::string& name = e.selectable->gameObject().name;
-        if (!name.empty() && std::ranges::find(names, name) != names.end()) {
-            return e.selectable;
-        }
+        if (name.empty() || std::ranges::find(names, name) == names.end()) continue;
+        // Covered by a panel in front (a loading screen, a popup), no finger can reach it.
+        const Vector2 centre{e.rect.x + e.rect.width / 2, e.rect.y + e.rect.height / 2};
+        if (UiInput::SelectableAt(centre) == e.selectable) return e.selectable;
     }
     return nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Touch controls found by their object's name (`combatButton`, `jumpButton`, ...), as a
-// finger finds them: only shown ones count, and where several shown ones share a name the
-// topmost wins. So a key, a touch and game code all mean the same button.
+// finger finds them: only shown ones that no panel in front covers count, and where several
+// share a name the topmost wins. So a key, a touch and game code all mean the same button.
 #include <span>
 #include <string_view>
 

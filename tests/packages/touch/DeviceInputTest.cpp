@@ -124,6 +124,14 @@ TEST_F(DeviceInputTest, EscapeGoesToTheTopmostBackOrPauseButton) {
     Frames(1);
     EXPECT_EQ(screenBack, 1);
 
+    GameObject& loading = MakeChild(*canvas, "loadingScreen", {0, 0, 1280, 720});
+    loading.AddComponent<Image>();  // a screen in front takes every touch, and every key
+    KeyDown(KeyCode::Escape);
+    KeyUp(KeyCode::Escape);
+    Frames(1);
+    EXPECT_EQ(screenBack, 1);
+    loading.SetActive(false);
+
     MakeButton(MakeCanvas("Hud", 1), "OnClick_PauseMenu", {1200, 20, 60, 60}, pause);
     KeyDown(KeyCode::Escape);
     Frames(1);
