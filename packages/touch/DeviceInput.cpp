@@ -12,6 +12,7 @@
 #include "packages/touch/TouchAxes.h"
 #include "packages/touch/TouchButton.h"
 #include "packages/touch/TouchControls.h"
+#include "packages/touch/TouchJoystick.h"
 
 namespace kage {
 namespace {
@@ -35,14 +36,21 @@ bool OnWorld(const InputEvent& event) {
     return !event.onCanvas || UiInput::RaycastAt(event.position) == nullptr;
 }
 
-// Sums the held movement keys of `axis`, so opposite keys cancel out.
-void UpdateAxis(std::string_view axis) {
+float KeySum(std::string_view axis) {
     float sum = 0;
     for (KeyCode key : Keys().down) {
         const KeyBinding* binding = KeyBindings::Find(key);
         if (binding && binding->axis == axis) sum += binding->value;
     }
-    TouchAxes::SetSource(axis, AxisSource::Keys, sum);
+    return Mathf::Clamp(sum, -1, 1);
+}
+
+// A joystick takes the keys itself, each frame while it is shown.
+void UpdateMovement() {
+    if (TouchJoystick::Live() > 0) return;
+    const Vector2 keys = DeviceInput::MovementKeys();
+    TouchAxes::SetSource(TouchAxes::kHorizontal, AxisSource::Keys, keys.x);
+    TouchAxes::SetSource(TouchAxes::kVertical, AxisSource::Keys, keys.y);
 }
 
 void PressControl(KeyCode key, const KeyBinding& binding) {
@@ -70,7 +78,7 @@ void KeyDown(const InputEvent& event) {
     const KeyBinding* binding = KeyBindings::Find(event.key);
     if (binding == nullptr) return;
     if (!binding->axis.empty()) {
-        UpdateAxis(binding->axis);
+        UpdateMovement();
     } else {
         PressControl(event.key, *binding);
     }
@@ -81,7 +89,7 @@ void KeyUp(const InputEvent& event) {
     if (IsMouseButton(event.key)) --Keys().worldDrags;
     ReleaseControl(event.key);
     const KeyBinding* binding = KeyBindings::Find(event.key);
-    if (binding && !binding->axis.empty()) UpdateAxis(binding->axis);
+    if (binding && !binding->axis.empty()) UpdateMovement();
 }
 
 }  // namespace
@@ -112,6 +120,10 @@ void DeviceInput::Handle(const InputEvent& event) {
             Reset();
             break;
     }
+}
+
+Vector2 DeviceInput::MovementKeys() {
+    return {KeySum(TouchAxes::kHorizontal), KeySum(TouchAxes::kVertical)};
 }
 
 void DeviceInput::Reset() {

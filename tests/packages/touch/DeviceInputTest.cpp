@@ -50,11 +50,11 @@ TEST_F(DeviceInputTest, TheTableNamesTheControlsOfTheHud) {
         std::string_view control;
     };
     const Case cases[] = {
-        {KeyCode::Mouse0, "combatButton"},        {KeyCode::Mouse1, "combatButton2"},
-        {KeyCode::Space, "jumpButton"},           {KeyCode::C, "crouchButton"},
-        {KeyCode::Tab, "autoLockOnButton"},       {KeyCode::E, "actionButton"},
-        {KeyCode::H, "healthKitButton"},          {KeyCode::Alpha1, "EquipWeapon_UnArmed"},
-        {KeyCode::Alpha4, "EquipWeapon_Mace"},    {KeyCode::Alpha7, "EquipWeapon_Bow"},
+        {KeyCode::Mouse0, "combatButton"},     {KeyCode::Mouse1, "combatButton2"},
+        {KeyCode::Space, "jumpButton"},        {KeyCode::C, "crouchButton"},
+        {KeyCode::Tab, "autoLockOnButton"},    {KeyCode::E, "actionButton"},
+        {KeyCode::H, "healthKitButton"},       {KeyCode::Alpha1, "EquipWeapon_UnArmed"},
+        {KeyCode::Alpha4, "EquipWeapon_Mace"}, {KeyCode::Alpha7, "EquipWeapon_Bow"},
     };
     for (const Case& c : cases) {
         const KeyBinding* binding = KeyBindings::Find(c.key);

@@ -16,7 +16,8 @@ class AxisReader : public Behaviour {
   public:
     std::vector<Vector2> seen;
     void Update() override {
-        seen.push_back({TouchAxes::GetAxis(TouchAxes::kMouseX), TouchAxes::GetAxis(TouchAxes::kMouseY)});
+        seen.push_back(
+            {TouchAxes::GetAxis(TouchAxes::kMouseX), TouchAxes::GetAxis(TouchAxes::kMouseY)});
     }
 };
 

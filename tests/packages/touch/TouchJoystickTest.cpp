@@ -38,12 +38,12 @@ struct Drag {
 
 TEST_F(TouchJoystickTest, TheAxesFollowTheKnobWithinTheRing) {
     const Drag drags[] = {
-        {{45, 0}, 0.5f, 0},              // half way right
-        {{0, -90}, 0, 1},                // up to the edge is full forward
-        {{-90, 0}, -1, 0},               //
-        {{0, 45}, 0, -0.5f},             // down is backwards
-        {{180, 0}, 1, 0},                // beyond the ring the knob stops at its edge
-        {{90, 90}, 0.70711f, -0.70711f}, // a diagonal is clamped by length, not per axis
+        {{45, 0}, 0.5f, 0},               // half way right
+        {{0, -90}, 0, 1},                 // up to the edge is full forward
+        {{-90, 0}, -1, 0},                //
+        {{0, 45}, 0, -0.5f},              // down is backwards
+        {{180, 0}, 1, 0},                 // beyond the ring the knob stops at its edge
+        {{90, 90}, 0.70711f, -0.70711f},  // a diagonal is clamped by length, not per axis
         {{0, 0}, 0, 0},
     };
     ASSERT_TRUE(UiInput::PointerDown(2, kCentre));
@@ -96,6 +96,30 @@ TEST_F(TouchJoystickTest, KeysAndTheJoystickAddUpWithinOne) {
     EXPECT_EQ(Horizontal(), 0) << "pulling left against the key";
     UiInput::PointerUp(2, kCentre);
     EXPECT_EQ(Horizontal(), 1) << "the key still holds it";
+}
+
+TEST_F(TouchJoystickTest, TheKeysPushTheKnobButAHiddenJoystickTakesNone) {
+    KeyDown(KeyCode::W);
+    KeyDown(KeyCode::A);
+    Frames(1);
+    EXPECT_EQ(Vertical(), 1);
+    EXPECT_EQ(Horizontal(), -1);
+    EXPECT_NEAR(KnobRect().x, 60 - 90 * 0.70711f, 0.01f)
+        << "the knob shows the push, up to the ring";
+    EXPECT_NEAR(KnobRect().y, 60 - 90 * 0.70711f, 0.01f);
+
+    joystick->gameObject().SetActive(false);  // a mission that offers no joystick
+    EXPECT_EQ(Vertical(), 0);
+    Frames(5);
+    EXPECT_EQ(Vertical(), 0);
+    joystick->gameObject().SetActive(true);
+    Frames(2);
+    EXPECT_EQ(Vertical(), 1) << "shown again, it takes the keys still held";
+    KeyUp(KeyCode::W);
+    KeyUp(KeyCode::A);
+    Frames(2);
+    EXPECT_EQ(Vertical(), 0);
+    EXPECT_EQ(KnobRect().x, 60);
 }
 
 }  // namespace
