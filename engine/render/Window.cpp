@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app/Input.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -25,6 +26,7 @@ namespace kage {
 namespace {
 
 constexpr float kWheelStepPixels = 60;
+constexpr int kMousePointer = 0;
 
 // With OpenGL the window shows the world renderer's frame; without, the canvas through an
 // SDL renderer.
@@ -79,7 +81,14 @@ void Click(Vector2 point) {
         dropdown->SetValue((dropdown->value() + 1) % static_cast<int>(dropdown->options.size()));
         return;
     }
-    UiInput::Touch(point);
+    UiInput::PointerDown(kMousePointer, point);
+}
+
+InputEvent MakeEvent(InputEventType type, KeyCode key = KeyCode::None) {
+    InputEvent event;
+    event.type = type;
+    event.key = key;
+    return event;
 }
 
 void Scroll(float wheelX, float wheelY) {
@@ -89,8 +98,86 @@ void Scroll(float wheelX, float wheelY) {
     auto point = CanvasPoint(x, y);
     Graphic* under = point ? UiInput::RaycastAt(*point) : nullptr;
     ScrollRect* scroll = under ? under->gameObject().GetComponentInParent<ScrollRect>() : nullptr;
-    if (scroll && scroll->isActiveAndEnabled())
+    if (scroll && scroll->isActiveAndEnabled()) {
         scroll->ScrollBy({wheelX * kWheelStepPixels, -wheelY * kWheelStepPixels});
+        return;
+    }
+    InputEvent event = MakeEvent(InputEventType::Wheel);
+    event.delta = {wheelX, wheelY};
+    Input::Post(event);
+}
+
+// ---- Hand-off to Input: keys, mouse buttons and motion as the game names them ----
+
+KeyCode ToKeyCode(SDL_Keycode key) {
+    auto offset = [](SDL_Keycode k, SDL_Keycode first, KeyCode base) {
+        return static_cast<KeyCode>(static_cast<int>(base) + (k - first));
+    };
+    if (key >= SDLK_a && key <= SDLK_z) return offset(key, SDLK_a, KeyCode::A);
+    if (key >= SDLK_0 && key <= SDLK_9) return offset(key, SDLK_0, KeyCode::Alpha0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return offset(key, SDLK_F1, KeyCode::F1);
+    switch (key) {
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        default: return KeyCode::None;
+    }
+}
+
+KeyCode MouseKey(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return KeyCode::Mouse0;
+        case SDL_BUTTON_RIGHT: return KeyCode::Mouse1;
+        case SDL_BUTTON_MIDDLE: return KeyCode::Mouse2;
+        default: return KeyCode::None;
+    }
+}
+
+InputEvent PointerEvent(InputEventType type, KeyCode key, int windowX, int windowY) {
+    InputEvent event = MakeEvent(type, key);
+    if (auto point = CanvasPoint(windowX, windowY)) {
+        event.onCanvas = true;
+        event.position = *point;
+    }
+    return event;
+}
+
+void PostKey(const SDL_KeyboardEvent& key) {
+    // Typing into a field is not play; auto-repeat is not a new press.
+    if (key.repeat || (key.type == SDL_KEYDOWN && State().focused)) return;
+    KeyCode code = ToKeyCode(key.keysym.sym);
+    if (code == KeyCode::None) return;
+    Input::Post(
+        MakeEvent(key.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp, code));
+}
+
+void PostMouseButton(const SDL_MouseButtonEvent& button) {
+    KeyCode code = MouseKey(button.button);
+    if (code == KeyCode::None) return;
+    auto type = button.type == SDL_MOUSEBUTTONDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
+    Input::Post(PointerEvent(type, code, button.x, button.y));
+}
+
+void MoveMouse(const SDL_MouseMotionEvent& motion) {
+    InputEvent event = PointerEvent(InputEventType::PointerMove, KeyCode::None, motion.x, motion.y);
+    if (!event.onCanvas) return;
+    // Canvas pixels, so a drag means the same in any window size.
+    auto before = CanvasPoint(motion.x - motion.xrel, motion.y - motion.yrel);
+    if (before) event.delta = event.position - *before;
+    UiInput::PointerMove(kMousePointer, event.position);
+    Input::Post(event);
+}
+
+void LiftMouse(const SDL_MouseButtonEvent& button) {
+    if (button.button != SDL_BUTTON_LEFT) return;
+    auto point = CanvasPoint(button.x, button.y);
+    UiInput::PointerUp(kMousePointer, point.value_or(Vector2{}));
 }
 
 void EraseLastCodePoint(std::string& text) {
@@ -126,12 +213,29 @@ bool Handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) {
                 if (auto point = CanvasPoint(event.button.x, event.button.y)) Click(*point);
             }
+            PostMouseButton(event.button);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            LiftMouse(event.button);
+            PostMouseButton(event.button);
+            break;
+        case SDL_MOUSEMOTION:
+            MoveMouse(event.motion);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                Input::Post(MakeEvent(InputEventType::FocusLost));
+            }
             break;
         case SDL_MOUSEWHEEL:
             Scroll(event.wheel.preciseX, event.wheel.preciseY);
             break;
         case SDL_KEYDOWN:
+            PostKey(event.key);
             Key(event.key.keysym.sym);
+            break;
+        case SDL_KEYUP:
+            PostKey(event.key);
             break;
         case SDL_TEXTINPUT:
             Type(event.text.text);
