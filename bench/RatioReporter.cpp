@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <thread>
@@ -60,6 +61,17 @@ int RunWithRatios(int argc, char** argv, const std::vector<Comparison>& comparis
         std::printf("ratio %s %.4g\n", c.name.c_str(), ours->second / reference);
     }
     return missing == 0 ? 0 : 1;
+}
+
+void PrintBudgetRatio(const std::string& name, std::vector<double> samples, double budgetSeconds) {
+    if (samples.empty()) {
+        std::printf("ratio %s missing\n", name.c_str());
+        return;
+    }
+    auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    std::printf("ratio %s %.4g (%u cores)\n", name.c_str(), *middle / budgetSeconds,
+                std::thread::hardware_concurrency());
 }
 
 }  // namespace kage::bench

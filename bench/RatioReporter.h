@@ -18,4 +18,8 @@ struct Comparison {
 
 int RunWithRatios(int argc, char** argv, const std::vector<Comparison>& comparisons);
 
+// Prints "ratio NAME VALUE (N cores)": VALUE is the median of `samples` (seconds) over
+// `budgetSeconds`, N the machine's core count; "ratio NAME missing" without samples.
+void PrintBudgetRatio(const std::string& name, std::vector<double> samples, double budgetSeconds);
+
 }  // namespace kage::bench

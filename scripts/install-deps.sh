@@ -13,6 +13,7 @@ packages=(
   libbullet-dev
   librecast-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libepoxy-dev libglm-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   fonts-dejavu-core fonts-lohit-deva fonts-wqy-microhei fonts-noto-core fonts-noto-color-emoji
   libspdlog-dev libfmt-dev
   libcli11-dev

@@ -14,8 +14,10 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "packages/ads/AdOverlay.h"
+#include "packages/touch/DeviceInput.h"
 #include "platform/Log.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataFolder.h"
@@ -42,6 +44,7 @@ platform::Result<std::unique_ptr<GameHost>> GameHost::Start(const HostOptions& o
     // Before the first scene, whose music plays as it wakes.
     AudioMixer::Open();
     host->LoadContent();
+    DeviceInput::Install();
     // A player in a window needs to see and dismiss full-screen ads; scripts use `ads`.
     if (!options.headless) AdOverlay::Create();
     return platform::Result<std::unique_ptr<GameHost>>::Ok(std::move(host));
@@ -55,6 +58,7 @@ GameHost::~GameHost() {
     // Scenes go first: their OnDestroy may still write the profile, which the store's own
     // destruction then commits.
     Runtime::Reset();
+    WorldRenderer::Shutdown();
     AudioMixer::Close();
     Input::Reset();
     PlayerPrefs::Use(std::make_unique<platform::MemoryKeyValueStore>());

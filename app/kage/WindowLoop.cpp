@@ -22,6 +22,7 @@ bool WindowLoop::Run() {
         float seconds =
             std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
         last = now;
+        Input::DispatchEvents();
         Runtime::Tick(seconds);
         Input::EndFrame();
         Window::Present();

@@ -2,11 +2,9 @@
 
 #include <memory>
 #include <string>
-#include <system_error>
 
 #include "engine/core/Debug.h"
 #include "engine/render/CanvasPainter.h"
-#include "engine/render/PngFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -46,30 +44,16 @@ Target& TheTarget() {
 
 }  // namespace
 
-SDL_Surface* CanvasRenderer::Render() {
+SDL_Surface* CanvasRenderer::Render(CanvasBackground background) {
     Target& t = TheTarget();
     if (!t.painter) return nullptr;
     SDL_RenderSetClipRect(t.renderer, nullptr);
-    SDL_SetRenderDrawColor(t.renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_Color clear = background == CanvasBackground::Dark ? kBackground : SDL_Color{0, 0, 0, 0};
+    SDL_SetRenderDrawColor(t.renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(t.renderer);
     for (const UiElement& element : UiDrawList::Build()) t.painter->Paint(element);
     SDL_RenderFlush(t.renderer);
     return t.surface;
-}
-
-bool CanvasRenderer::SaveScreenshot(const std::filesystem::path& file) {
-    auto fail = [&](const std::string& why) {
-        Debug::LogError("Screenshot cannot be written to " + file.string() + ": " + why);
-        return false;
-    };
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (error) return fail(error.message());
-    SDL_Surface* surface = Render();
-    if (surface == nullptr) return fail("nothing was drawn");
-    const auto written = PngFile::Write(surface, file);
-    if (!written) return fail(written.error());
-    return true;
 }
 
 }  // namespace kage

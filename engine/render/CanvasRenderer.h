@@ -3,19 +3,19 @@
 // nor a display, so the headless driver and tests can take screenshots.
 #include <SDL2/SDL.h>
 
-#include <filesystem>
-
 namespace kage {
+
+enum class CanvasBackground {
+    Dark,   // the canvas alone: an opaque dark background
+    Clear,  // over the world: transparent black, so the surface holds premultiplied colours
+};
 
 class CanvasRenderer {
   public:
-    // Draws every canvas, lowest sortingOrder first, over the background colour. The surface
+    // Draws every canvas, lowest sortingOrder first, over the background. The surface
     // (ARGB8888) belongs to the renderer and is overwritten by the next call; nullptr if it
     // could not be made.
-    [[nodiscard]] static SDL_Surface* Render();
-    // Renders and writes a PNG, creating its folder; the file is replaced atomically, so on
-    // failure it is left as it was. False, with an error line, on failure.
-    static bool SaveScreenshot(const std::filesystem::path& file);
+    [[nodiscard]] static SDL_Surface* Render(CanvasBackground background = CanvasBackground::Dark);
 };
 
 }  // namespace kage

@@ -1,5 +1,5 @@
 #pragma once
-// Makes an object visible in the world with its materials.
+// Makes an object visible in the world with its materials. MeshRenderer gives it a shape.
 #include <memory>
 #include <vector>
 
@@ -8,7 +8,7 @@
 
 namespace kage {
 
-class Renderer final : public Behaviour {
+class Renderer : public Behaviour {
   public:
     std::vector<std::shared_ptr<Material>> materials;
 

@@ -1,5 +1,6 @@
 #pragma once
-// Screen capture as game code asks for it: the current frame as a PNG file.
+// Screen capture as game code asks for it: the current frame (the world under the canvas) as
+// a PNG file.
 #include <filesystem>
 
 namespace kage {

@@ -1,5 +1,7 @@
 #pragma once
-// The game's desktop window: shows the canvas scaled to fit (letterboxed) and turns the mouse
+// The game's desktop window: shows the frame (the world under the canvas, drawn with the
+// window's OpenGL 3.3 context; the canvas alone where there is no such context) scaled to fit
+// (letterboxed) and turns the mouse
 // and keyboard into touches. A left click is a touch at the canvas point under it; a click on
 // an input field focuses it for typing (Backspace deletes, Enter ends the edit); a click on a
 // dropdown picks its next option; the wheel scrolls the scroll view under the pointer.
@@ -14,7 +16,7 @@ class Window {
     static bool Open(const char* title);
     // Handles the pending events; false once the window was closed.
     static bool PumpEvents();
-    // Shows the current canvas.
+    // Shows the current frame.
     static void Present();
     static void Close();
 };

@@ -18,6 +18,12 @@ class Selectable : public Behaviour {
     // A touch at a canvas point inside this widget; true when the widget took it. Only called
     // while IsInteractable().
     virtual bool OnTouch(Vector2 /*canvasPoint*/) { return false; }
+    // A finger (or the mouse button) goes down on this widget. True captures the pointer: its
+    // moves and its lift then come here wherever they happen. False leaves the press to
+    // OnTouch, as a tap.
+    virtual bool OnPointerDown(Vector2 /*canvasPoint*/) { return false; }
+    virtual void OnPointerMove(Vector2 /*canvasPoint*/) {}
+    virtual void OnPointerUp(Vector2 /*canvasPoint*/) {}
 };
 
 }  // namespace kage

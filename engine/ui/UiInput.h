@@ -19,6 +19,15 @@ class UiInput {
     // Presses what is under the point: a Button clicks, a Toggle flips, a Slider takes the
     // value under the touch. Returns whether an interactable widget took it.
     static bool Touch(Vector2 canvasPoint);
+
+    // Fingers, told apart by `pointer` (the mouse is 0). A press on a widget that follows the
+    // finger (a touch button, a joystick) captures it until the lift; on any other widget it
+    // is a Touch. Returns whether an interactable widget took it.
+    static bool PointerDown(int pointer, Vector2 canvasPoint);
+    static void PointerMove(int pointer, Vector2 canvasPoint);
+    static void PointerUp(int pointer, Vector2 canvasPoint);
+    // A widget holds the pointer.
+    [[nodiscard]] static bool Captured(int pointer);
 };
 
 }  // namespace kage

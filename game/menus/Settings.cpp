@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "game/audio/AudioManager.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/store/AdsManager.h"
@@ -44,8 +45,11 @@ void Settings::ApplySound() {
     if (soundToggle) soundToggle->SetIsOnWithoutNotify(on);
 }
 
+// The world renderer's bloom pass follows the stored switch.
 void Settings::ShowBloom() {
-    if (bloomToggle) bloomToggle->SetIsOnWithoutNotify(PlayerPrefsManager::GetBloomColor() == kYes);
+    const bool on = PlayerPrefsManager::GetBloomColor() == kYes;
+    RenderSettings::bloom = on;
+    if (bloomToggle) bloomToggle->SetIsOnWithoutNotify(on);
 }
 
 void Settings::ShowSensitivity() {
@@ -64,6 +68,7 @@ void Settings::OnClick_ToggleSound() {
 void Settings::OnClick_BloomColors() {
     PlayClick();
     const bool on = bloomToggle && bloomToggle->isOn();
+    RenderSettings::bloom = on;
     PlayerPrefsManager::SetBloomColor(on ? kYes : kNo);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -37,7 +38,11 @@ StaticState::StaticState()
       identifier_(Application::identifier),
       productName_(Application::productName),
       persistentDataPath_(Application::persistentDataPath),
-      openUrlsOnDesktop_(Application::openUrlsOnDesktop) {}
+      openUrlsOnDesktop_(Application::openUrlsOnDesktop),
+      world_{RenderSettings::skyTopColor, RenderSettings::skyHorizonColor,
+             RenderSettings::skyGroundColor, RenderSettings::ambientLight,
+             RenderSettings::fog, RenderSettings::fogStartDistance,
+             RenderSettings::fogEndDistance, RenderSettings::bloom} {}
 
 void StaticState::Restore() const {
     // Scenes first: their OnDestroy may still reach the services and singletons below.
@@ -49,6 +54,14 @@ void StaticState::Restore() const {
     Application::productName = productName_;
     Application::persistentDataPath = persistentDataPath_;
     Application::openUrlsOnDesktop = openUrlsOnDesktop_;
+    RenderSettings::skyTopColor = world_.skyTop;
+    RenderSettings::skyHorizonColor = world_.skyHorizon;
+    RenderSettings::skyGroundColor = world_.skyGround;
+    RenderSettings::ambientLight = world_.ambient;
+    RenderSettings::fog = world_.fog;
+    RenderSettings::fogStartDistance = world_.fogStart;
+    RenderSettings::fogEndDistance = world_.fogEnd;
+    RenderSettings::bloom = world_.bloom;
 }
 
 void StaticState::RestoreEngine() {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace kage::testing {
 
 class StaticState {
@@ -28,6 +30,12 @@ class StaticState {
     std::string productName_;
     std::filesystem::path persistentDataPath_;
     bool openUrlsOnDesktop_;
+    struct World {
+        Color skyTop, skyHorizon, skyGround, ambient;
+        bool fog;
+        float fogStart, fogEnd;
+        bool bloom;
+    } world_;
 };
 
 }  // namespace kage::testing

@@ -12,6 +12,7 @@
 #include "app/kage/commands/SessionCommands.h"
 #include "app/kage/commands/TimeCommands.h"
 #include "app/kage/commands/WidgetCommands.h"
+#include "app/kage/commands/WorldCommands.h"
 
 namespace kage {
 
@@ -28,6 +29,7 @@ void AddDriverCommands(CommandTable& table) {
     AddAnalyticsCommands(table);
     AddClockCommands(table);
     AddSceneCommands(table);
+    AddWorldCommands(table);
 }
 
 }  // namespace kage

@@ -1,5 +1,6 @@
 #pragma once
-// Driver commands touch and axis: input as a player's finger gives it.
+// Driver commands touch, press, drag, key and axis: input as a player's finger or keyboard
+// gives it; pressed reads a touch button.
 namespace kage {
 
 class CommandTable;

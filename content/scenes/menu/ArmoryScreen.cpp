@@ -24,6 +24,7 @@
 #include "game/armory/WeaponCategory.h"
 #include "game/armory/WeaponSkinSelector.h"
 #include "game/menus/CanvasHandler.h"
+#include "packages/touch/TouchDragArea.h"
 #include "packages/tween/TweenAnimation.h"
 
 namespace kage::content {
@@ -327,6 +328,7 @@ void BuildModels(GameObject& stage, GearSelection& selection) {
 void BuildStage(Armory& armory) {
     GearSelection& selection = armory.selection;
     GameObject& stage = Picture(armory.screen, "stage", kStage, "panel").gameObject();
+    stage.AddComponent<TouchDragArea>();  // a drag on the stage swings the preview camera
     BuildDojo(stage);
     BuildHero(stage, selection);
     BuildModels(stage, selection);

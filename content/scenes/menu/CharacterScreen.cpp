@@ -16,6 +16,7 @@
 #include "game/armory/CharacterSelection.h"
 #include "game/armory/CharacterSpecsManager.h"
 #include "game/menus/CanvasHandler.h"
+#include "packages/touch/TouchDragArea.h"
 #include "packages/tween/TweenAnimation.h"
 
 namespace kage::content {
@@ -114,6 +115,7 @@ GameObject& MakeRotateHint(GameObject& stage, Rect area) {
 void BuildStage(GameObject& screen, CharacterSelection& selection) {
     constexpr Rect kStage{60, 200, 520, 400};
     GameObject& stage = Block(screen, "stage", kStage, kBackdrop).gameObject();
+    stage.AddComponent<TouchDragArea>();  // "drag to rotate"
     Label(stage, "glow", {110, 10, 300, 300}, "●", 300, {0.70f, 0.07f, 0.18f, 0.25f});
     Block(stage, "floor", {0, 340, kStage.width, 60}, kFloor);
     Block(stage, "floorEdge", {0, 338, kStage.width, 3}, palette::kGold);

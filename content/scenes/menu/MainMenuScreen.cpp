@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "game/menus/CanvasHandler.h"
 #include "game/menus/MainMenu.h"
+#include "packages/touch/TouchDragArea.h"
 #include "packages/tween/TweenAnimation.h"
 
 namespace kage::content {
@@ -50,6 +51,7 @@ void BuildBackdrop(GameObject& screen) {
 // The hero in black against the moon, katana drawn, headband tails in the wind.
 void BuildHeroPicture(GameObject& screen) {
     GameObject& hero = Panel(screen, "heroPicture", {540, 196, 200, 384});
+    hero.AddComponent<TouchDragArea>();  // a drag on the hero swings the preview camera
     Block(hero, "headbandTail", {132, 14, 58, 7}, palette::kAccent);
     Block(hero, "headbandTail2", {132, 25, 40, 6}, palette::kAccent);
     Block(hero, "head", {70, 0, 62, 66}, kSilhouette);

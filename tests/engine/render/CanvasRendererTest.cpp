@@ -10,7 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/CanvasRenderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -58,7 +58,7 @@ class CanvasRendererTest : public ::testing::Test {
     // Renders through a PNG file and reads it back, as a screenshot reader would.
     void Shoot() {
         std::filesystem::path file = folder_ / "shot.png";
-        ASSERT_TRUE(CanvasRenderer::SaveScreenshot(file));
+        ASSERT_TRUE(ScreenCapture::CaptureScreenshot(file));
         shot_.reset(IMG_Load(file.c_str()));
         ASSERT_NE(shot_, nullptr) << IMG_GetError();
         ASSERT_EQ(shot_->w, 1280);
@@ -325,7 +325,7 @@ TEST_F(CanvasRendererTest, WidgetsShowTheirState) {
 TEST_F(CanvasRendererTest, ScreenshotFailureIsReported) {
     std::filesystem::create_directories(folder_);
     std::ofstream(folder_ / "file") << "x";
-    EXPECT_FALSE(CanvasRenderer::SaveScreenshot(folder_ / "file" / "shot.png"));
+    EXPECT_FALSE(ScreenCapture::CaptureScreenshot(folder_ / "file" / "shot.png"));
     EXPECT_TRUE(Debug::Contains("Screenshot cannot be written"));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -36,6 +37,22 @@ TEST_F(SceneRenderingTest, MainCameraIsTheFirstActiveEnabledTaggedOne) {
     EXPECT_EQ(Camera::main(), &camera);
     hidden.SetActive(true);
     EXPECT_EQ(Camera::main(), hidden.GetComponent<Camera>());
+}
+
+TEST_F(SceneRenderingTest, WorldPointsLandOnTheCanvasWhereTheCameraSeesThem) {
+    auto& camera = GameObject::Create("eye").AddComponent<Camera>();
+    camera.transform().localPosition = {1, 2, 3};
+    camera.transform().LookAt({1, 2, 13});  // along +z
+    Vector3 ahead = camera.WorldToScreenPoint({1, 2, 13});
+    EXPECT_NEAR(ahead.x, 640, 1e-3);
+    EXPECT_NEAR(ahead.y, 360, 1e-3);
+    EXPECT_NEAR(ahead.z, 10, 1e-4);
+    // Half the vertical field of view up: the top edge; right is +x.
+    float up = 10 * std::tan(30 * Mathf::Deg2Rad);
+    Vector3 corner = camera.WorldToScreenPoint({1 + up * 16 / 9, 2 + up, 13});
+    EXPECT_NEAR(corner.x, 1280, 0.05);
+    EXPECT_NEAR(corner.y, 0, 0.05);
+    EXPECT_LT(camera.WorldToScreenPoint({1, 2, -5}).z, 0) << "behind the camera";
 }
 
 TEST_F(SceneRenderingTest, RendererSharesAndReplacesItsFirstMaterial) {

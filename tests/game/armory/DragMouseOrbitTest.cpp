@@ -6,7 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInput.h"
 #include "game/armory/DragMouseOrbit.h"
+#include "packages/touch/TouchDragArea.h"
 #include "packages/touch/TouchAxes.h"
 #include "tests/engine/core/EngineFixture.h"
 
@@ -112,6 +116,34 @@ TEST_F(DragMouseOrbitTest, AnObstacleBetweenTargetAndCameraShortensTheDistance) 
     // The line from the target meets the wall's near face 1.5 m out.
     EXPECT_NEAR(orbit->distance, 3.5f, kNear);
     EXPECT_NEAR(CameraPosition().z, -3.5f, kNear);
+}
+
+TEST_F(DragMouseOrbitTest, AFingerDraggedOnTheStageSwingsTheCamera) {
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<RectTransform>(Rect{0, 0, 1280, 720});
+    canvas.AddComponent<Canvas>();
+    GameObject& stage = canvas.CreateChild("stage");
+    stage.AddComponent<RectTransform>(Rect{400, 266, 480, 294});
+    stage.AddComponent<TouchDragArea>();
+    Frames(1);
+
+    auto drag = [](Vector2 from, Vector2 step, int frames) {
+        ASSERT_TRUE(UiInput::PointerDown(0, from));
+        for (int i = 1; i <= frames; ++i) {
+            UiInput::PointerMove(0, from + step * static_cast<float>(i));
+            Frames(1);
+            Input::EndFrame();
+        }
+        UiInput::PointerUp(0, from + step * static_cast<float>(frames));
+    };
+    drag({500, 400}, {20, 0}, 5);  // to the right
+    EXPECT_GT(orbit->rotationYAxis, 0);
+    EXPECT_LT(orbit->transform().position().x, -0.5f) << "turned right, it swings out to the left";
+    Frames(600);
+    const float yaw = orbit->rotationYAxis;
+    drag({500, 400}, {0, -20}, 5);  // upwards
+    EXPECT_LT(orbit->rotationXAxis, 0) << "dragging up looks from below";
+    EXPECT_NEAR(orbit->rotationYAxis, yaw, 0.1f);
 }
 
 }  // namespace

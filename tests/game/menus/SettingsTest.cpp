@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -94,8 +95,10 @@ TEST_F(SettingsTest, SwitchesStoreTheirStateAndSoundSetsTheListenerVolume) {
     Popup().soundToggle->SetIsOn(false);
     EXPECT_EQ(AudioListener::volume, 0);
     EXPECT_EQ(PlayerPrefsManager::GetSound(), 0);
+    EXPECT_TRUE(RenderSettings::bloom) << "the stored switch reaches the world renderer";
     Popup().bloomToggle->SetIsOn(false);
     EXPECT_EQ(PlayerPrefsManager::GetBloomColor(), 0);
+    EXPECT_FALSE(RenderSettings::bloom);
     EXPECT_EQ(AudioListener::volume, 0) << "bloom leaves the sound alone";
 
     Popup().soundToggle->SetIsOn(true);
@@ -103,6 +106,7 @@ TEST_F(SettingsTest, SwitchesStoreTheirStateAndSoundSetsTheListenerVolume) {
     EXPECT_EQ(AudioListener::volume, 1);
     EXPECT_EQ(PlayerPrefsManager::GetSound(), 3);
     EXPECT_EQ(PlayerPrefsManager::GetBloomColor(), 3);
+    EXPECT_TRUE(RenderSettings::bloom);
     EXPECT_EQ(Clicks(), clicks + 4);
 }
 
