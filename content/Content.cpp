@@ -4,6 +4,7 @@
 
 #include "content/scenes/BootScene.h"
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/arena/ArenaScene.h"
 #include "content/scenes/PlaceholderScene.h"
 #include "content/templates/PreviewCameraTemplate.h"
 #include "engine/scene/SceneManager.h"
@@ -14,7 +15,9 @@ void RegisterContent() {
     SceneManager::Register(std::string(PlaceholderScene::kName), PlaceholderScene::Build);
     SceneManager::Register(std::string(kBootSceneName), BuildBootScene);
     SceneManager::Register(std::string(kMenuSceneName), BuildMenuScene);
+    SceneManager::Register(std::string(kArenaSceneName), BuildArenaScene);
     RegisterPreviewCameraTemplate();
+    RegisterArenaWalkerTemplate();
 }
 
 }  // namespace kage::content

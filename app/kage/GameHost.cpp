@@ -41,6 +41,8 @@ platform::Result<std::unique_ptr<GameHost>> GameHost::Start(const HostOptions& o
     Application::openUrlsOnDesktop = !options.headless;
     host->SeedRandom(options);
     host->ChooseNetwork(options);
+    // A headless run is heard only when asked for (SDL_AUDIODRIVER=disk records it).
+    if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
     // Before the first scene, whose music plays as it wakes.
     AudioMixer::Open();
     host->LoadContent();

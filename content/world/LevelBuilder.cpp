@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "content/world/Look.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshLink.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/MeshPrimitives.h"
 #include "engine/scene/Templates.h"
 #include "packages/waypoints/PathManager.h"
 #include "packages/waypoints/WaypointMover.h"
@@ -19,6 +21,9 @@ namespace {
 constexpr float kLadderDepth = 0.2f;
 constexpr float kLadderWidth = 0.8f;
 constexpr float kLadderApproach = 0.6f;
+constexpr float kRungSpacing = 0.35f;
+constexpr Color kWaterColour{0.16f, 0.32f, 0.42f, 0.72f};
+constexpr Color kLadderColour{0.45f, 0.33f, 0.2f, 1};
 
 GameObject& Child(GameObject& parent, const std::string& name, Vector3 position) {
     GameObject& o = parent.CreateChild(name);
@@ -29,14 +34,23 @@ GameObject& Child(GameObject& parent, const std::string& name, Vector3 position)
 void AddGround(GameObject& level, const LevelGround& ground) {
     GameObject& o = Child(level, "ground", {});
     o.layer = LayerMask::NameToLayer("Ground");
-    o.AddComponent<TerrainCollider>().SetField(LevelBuilder::GroundField(ground));
+    HeightField field = LevelBuilder::GroundField(ground);
+    // The mesh has square cells along x; a ground longer in z is stretched to fit.
+    GameObject& look = o.CreateChild("look");
+    look.transform().localScale = {1, 1, ground.sizeZ / ground.sizeX};
+    Paint(look, MeshPrimitives::HeightField(field.heights, field.resolution,
+                                            ground.sizeX / static_cast<float>(field.resolution - 1)),
+          ground.color);
+    o.AddComponent<TerrainCollider>().SetField(std::move(field));
 }
 
 void AddBoxes(GameObject& level, const std::vector<LevelBox>& boxes) {
     for (const LevelBox& b : boxes) {
         GameObject& o = Child(level, b.name, b.center);
         o.transform().localRotation = Quaternion::Euler(b.rotation.x, b.rotation.y, b.rotation.z);
-        o.AddComponent<BoxCollider>().size = b.size;
+        o.transform().localScale = b.size;  // a unit box collider and mesh, scaled to size
+        o.AddComponent<BoxCollider>();
+        Paint(o, MeshPrimitives::Box(), b.color);
     }
 }
 
@@ -47,6 +61,22 @@ void AddWater(GameObject& level, const std::vector<LevelWater>& water) {
         BoxCollider& volume = o.AddComponent<BoxCollider>();
         volume.size = w.size;
         volume.isTrigger = true;
+        GameObject& surface = Child(o, "surface", {0, w.size.y * 0.5f, 0});
+        surface.transform().localScale = {w.size.x, 1, w.size.z};
+        Paint(surface, MeshPrimitives::Plane(), kWaterColour).castShadows = false;
+    }
+}
+
+void AddRungs(GameObject& ladder, float height) {
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& rail = Child(ladder, "rail", {side * kLadderWidth * 0.45f, 0, 0});
+        rail.transform().localScale = {0.06f, height, 0.06f};
+        Paint(rail, MeshPrimitives::Box(), kLadderColour);
+    }
+    for (float y = kRungSpacing; y < height; y += kRungSpacing) {
+        GameObject& rung = Child(ladder, "rung", {0, y - height * 0.5f, 0});
+        rung.transform().localScale = {kLadderWidth * 0.9f, 0.05f, 0.05f};
+        Paint(rung, MeshPrimitives::Box(), kLadderColour);
     }
 }
 
@@ -62,6 +92,7 @@ void AddLadders(GameObject& level, const std::vector<LevelLadder>& ladders) {
         NavMeshLink& link = o.AddComponent<NavMeshLink>();
         link.startPoint = {0, -l.height * 0.5f, -kLadderApproach};
         link.endPoint = {0, l.height * 0.5f, kLadderApproach};
+        AddRungs(o, l.height);
     }
 }
 
@@ -122,8 +153,15 @@ HeightField LevelBuilder::GroundField(const LevelGround& ground) {
 }
 
 GameObject& LevelBuilder::Build(const LevelData& level, Transform* parent) {
-    GameObject& root = parent ? parent->gameObject().CreateChild(level.name)
-                              : GameObject::Create(level.name);
+    return Fill(parent ? parent->gameObject().CreateChild(level.name) : GameObject::Create(level.name),
+                level);
+}
+
+GameObject& LevelBuilder::Build(const LevelData& level, Scene& scene) {
+    return Fill(GameObject::Create(level.name, scene), level);
+}
+
+GameObject& LevelBuilder::Fill(GameObject& root, const LevelData& level) {
     root.SetActive(false);
     AddGround(root, level.ground);
     AddBoxes(root, level.boxes);

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 
 namespace kage {
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr float kArrivalTolerance = 0.1f;
 // Slower than this (metres a second) the agent keeps its facing.
 constexpr float kTurnSpeedThreshold = 0.1f;
+// The mesh lies up to a cell above the ground; feet are put back on what is below within this.
+constexpr float kGroundSnap = 0.3f;
 
 float Flat(Vector3 a, Vector3 b) {
     Vector3 d = b - a;
@@ -21,6 +25,16 @@ float Flat(Vector3 a, Vector3 b) {
 }
 
 }  // namespace
+
+Vector3 NavMeshAgent::OnGround(Vector3 p) {
+    RaycastHit hit;
+    const int ground = LayerMask::GetMask({"Default", "Ground"});
+    if (Physics::Raycast(p + Vector3{0, kGroundSnap, 0}, {0, -1, 0}, hit, kGroundSnap * 2, ground,
+                         QueryTriggerInteraction::Ignore)) {
+        p.y = hit.point.y;
+    }
+    return p;
+}
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
     destination_ = target;
@@ -125,7 +139,7 @@ void NavMeshAgent::Follow() {
     const NavAgentState state = crowd.State(slot_);
     velocity_ = state.velocity;
     corners_ = state.corners;
-    if (updatePosition) transform().SetPosition(state.position);
+    if (updatePosition) transform().SetPosition(OnGround(state.position));
     if (updateRotation) FaceTravel(state.velocity);
     if (moving_ && remainingDistance() <= std::max(stoppingDistance, kArrivalTolerance)) {
         ResetPath();

@@ -1,7 +1,8 @@
 #pragma once
 // Walks its object over the active navigation mesh towards a destination, steered round the
 // other agents. The object's position follows the agent (and its facing the direction of
-// travel) after every frame; the agent stops within `stoppingDistance` of the goal.
+// travel) after every frame, its feet on the solid ground just below the mesh; the agent stops
+// within `stoppingDistance` of the goal.
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,10 @@ class NavMeshAgent final : public Behaviour {
     [[nodiscard]] bool isStopped() const { return stopped_; }
     // Halts without forgetting the path (false resumes it).
     void SetStopped(bool value);
+
+    // `p` put down onto the solid ground ("Default" or "Ground") within 0.3 m of it: the mesh
+    // lies up to one of its cells above the ground.
+    [[nodiscard]] static Vector3 OnGround(Vector3 p);
 
     // Every enabled agent, in the order they were enabled.
     [[nodiscard]] static std::vector<NavMeshAgent*> All();

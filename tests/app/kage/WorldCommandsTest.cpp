@@ -37,7 +37,7 @@ class WorldCommandsTest : public testing::EngineTest {
 TEST_F(WorldCommandsTest, CameraNeedsAMainCamera) {
     EXPECT_EQ(Answer("camera"), "error: there is no main camera");
     EXPECT_EQ(Answer("camera look 0 1 0 0 1 5"), "error: there is no main camera");
-    EXPECT_EQ(Answer("world"), "ok {\"drawn\":false,\"objects\":0,\"triangles\":0,\"drawCalls\":0}");
+    EXPECT_EQ(Answer("world"), "ok {\"drawn\":false,\"objects\":0,\"triangles\":0,\"drawCalls\":0,\"agents\":[]}");
 }
 
 TEST_F(WorldCommandsTest, CameraLookPlacesAndAimsTheMainCamera) {
@@ -63,7 +63,7 @@ TEST_F(WorldCommandsTest, WorldCountsWhatTheFrameDrew) {
         box.AddComponent<MeshRenderer>().mesh = MeshPrimitives::Box();
     }
     // No sun: no shadow map, one instanced call for both boxes.
-    EXPECT_EQ(Answer("world"), "ok {\"drawn\":true,\"objects\":2,\"triangles\":24,\"drawCalls\":1}");
+    EXPECT_EQ(Answer("world"), "ok {\"drawn\":true,\"objects\":2,\"triangles\":24,\"drawCalls\":1,\"agents\":[]}");
 }
 
 }  // namespace

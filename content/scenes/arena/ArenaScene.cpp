@@ -1,0 +1,131 @@
+#include "content/scenes/arena/ArenaScene.h"
+
+#include <cmath>
+
+#include "content/scenes/arena/ArenaCamera.h"
+#include "content/scenes/arena/ArenaPawn.h"
+#include "content/scenes/arena/WalkerAnimation.h"
+#include "content/ui/Widgets.h"
+#include "content/world/LevelBuilder.h"
+#include "content/world/LevelFile.h"
+#include "content/world/Look.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HumanoidController.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/RigBuilder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "packages/waypoints/WaypointMover.h"
+
+namespace kage::content {
+namespace {
+
+constexpr float kFighterRadius = 0.35f;
+constexpr float kFighterHeight = 1.8f;
+constexpr Color kPawnColour{0.70f, 0.15f, 0.12f, 1};
+constexpr Outfit kWalkerOutfit{{0.30f, 0.28f, 0.24f, 1}, {0.80f, 0.62f, 0.48f, 1},
+                               {0.83f, 0.63f, 0.16f, 1}};
+
+CapsuleCollider& FighterCapsule(GameObject& o) {
+    auto& capsule = o.AddComponent<CapsuleCollider>();
+    capsule.radius = kFighterRadius;
+    capsule.height = kFighterHeight;
+    capsule.center = {0, kFighterHeight * 0.5f, 0};
+    return capsule;
+}
+
+GameObject& BuildPawn(Scene& scene, const GameObject& level) {
+    GameObject& pawn = GameObject::Create("heroCapsule", scene);
+    pawn.layer = LayerMask::NameToLayer("Player");
+    pawn.tag = "Player";
+    if (const Transform* spawn = level.transform().Find("spawnPoint")) {
+        pawn.transform().localPosition = spawn->position();
+        pawn.transform().localRotation = spawn->rotation();
+    }
+    FighterCapsule(pawn);
+    GameObject& look = pawn.CreateChild("look");
+    look.transform().localPosition = {0, kFighterHeight * 0.5f, 0};
+    Paint(look, MeshPrimitives::Capsule(kFighterRadius, kFighterHeight), kPawnColour);
+    pawn.AddComponent<ArenaPawn>();
+    return pawn;
+}
+
+void BuildCamera(Scene& scene, GameObject& pawn) {
+    GameObject& eye = GameObject::Create("mainCamera", scene);
+    eye.tag = "MainCamera";
+    eye.AddComponent<Camera>().farClipPlane = 200;
+    eye.AddComponent<AudioListener>();
+    // The camera aims at the pawn's chest, not its feet, from behind it.
+    GameObject& chest = pawn.CreateChild("cameraTarget");
+    chest.transform().localPosition = {0, 1.4f, 0};
+    auto& orbit = eye.AddComponent<ArenaCamera>();
+    orbit.target = chest.transform();
+    const Vector3 facing = pawn.transform().forward();
+    orbit.yaw = std::atan2(facing.x, facing.z) * Mathf::Rad2Deg;
+}
+
+void BuildSunAndMusic(Scene& scene) {
+    GameObject& sun = GameObject::Create("sun", scene);
+    sun.transform().localRotation = Quaternion::Euler(48, -35, 0);
+    sun.AddComponent<Light>();
+    auto& music = GameObject::Create("arenaMusic", scene).AddComponent<AudioSource>();
+    music.clip = {"mission_theme", 32};
+    music.loop = true;
+    music.volume = 0.5f;
+    music.Play();
+}
+
+void BuildCanvas(Scene& scene) {
+    GameObject& canvas = GameObject::Create("Canvas", scene);
+    canvas.AddComponent<RectTransform>(kFullScreen);
+    canvas.AddComponent<Canvas>();
+    Text& title = Label(canvas, "titleText", {24, 16, 600, 40}, "ARENA", 30, palette::kGold);
+    title.bold = true;
+    title.alignment = TextAlignment::Left;
+    Label(canvas, "hintText", {24, 56, 900, 30}, "W A S D to walk, drag to look around", 20,
+          palette::kMutedInk)
+        .alignment = TextAlignment::Left;
+}
+
+void BuildWalker(GameObject& root) {
+    root.layer = LayerMask::NameToLayer("Companion");
+    Dress(RigBuilder::Build(root), kWalkerOutfit);
+    root.AddComponent<Animator>().controller = HumanoidController::Shared();
+    FighterCapsule(root);
+    auto& agent = root.AddComponent<NavMeshAgent>();
+    agent.radius = kFighterRadius;
+    auto& mover = root.AddComponent<WaypointMover>();
+    mover.speed = HumanoidController::kWalkSpeed;
+    mover.moveOnStart = true;
+    root.AddComponent<WalkerAnimation>();
+}
+
+}  // namespace
+
+void RegisterArenaWalkerTemplate() { Templates::Register(std::string(kArenaWalkerTemplate), BuildWalker); }
+
+void BuildArenaScene(Scene& scene) {
+    auto level = LevelFile::ReadNamed(kArenaSceneName);
+    if (!level) {
+        Debug::LogError("The Arena cannot be built: " + level.error());
+        return;
+    }
+    GameObject& root = LevelBuilder::Build(level.value(), scene);
+    root.SetActive(true);
+    GameObject& pawn = BuildPawn(scene, root);
+    BuildCamera(scene, pawn);
+    BuildSunAndMusic(scene);
+    BuildCanvas(scene);
+}
+
+}  // namespace kage::content
