@@ -1,11 +1,13 @@
 #include "app/kage/DriverContext.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "app/kage/CommandArgs.h"
 #include "app/kage/CommandError.h"
 #include "app/kage/ObjectResolver.h"
 #include "engine/app/Application.h"
+#include "engine/app/FrameTimings.h"
 #include "engine/app/Input.h"
 #include "engine/core/Runtime.h"
 
@@ -15,7 +17,11 @@ DriverContext::DriverContext(std::filesystem::path dataFolder, NetworkSwitch set
     : dataFolder_(std::move(dataFolder)), setNetwork_(std::move(setNetwork)) {}
 
 bool DriverContext::Step() {
+    const auto started = std::chrono::steady_clock::now();
     Runtime::Tick(kFrameSeconds);
+    FrameTimings::logicMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    FrameTimings::frameMs = FrameTimings::logicMs;
     Input::EndFrame();
     if (Application::QuitRequested()) Finish();
     return !finished_;

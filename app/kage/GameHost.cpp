@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "app/kage/StatsOverlay.h"
 #include "content/Content.h"
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
@@ -45,10 +46,17 @@ platform::Result<std::unique_ptr<GameHost>> GameHost::Start(const HostOptions& o
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
     // Before the first scene, whose music plays as it wakes.
     AudioMixer::Open();
-    host->LoadContent();
+    content::RegisterContent();
+    const std::string first = options.scene.value_or(std::string(content::kFirstScene));
+    if (!SceneManager::IsRegistered(first)) {
+        return platform::Result<std::unique_ptr<GameHost>>::Fail("there is no scene named \"" +
+                                                                 first + "\"");
+    }
+    host->LoadContent(first);
     DeviceInput::Install();
     // A player in a window needs to see and dismiss full-screen ads; scripts use `ads`.
     if (!options.headless) AdOverlay::Create();
+    StatsOverlay::Create();
     return platform::Result<std::unique_ptr<GameHost>>::Ok(std::move(host));
 }
 
@@ -150,9 +158,8 @@ void GameHost::SetNetwork(platform::NetworkReachability reachability) {
     Debug::Log("Network fixed to " + std::string(platform::ReachabilityName(reachability)));
 }
 
-void GameHost::LoadContent() {
-    content::RegisterContent();
-    SceneManager::LoadScene(content::kFirstScene);
+void GameHost::LoadContent(const std::string& firstScene) {
+    SceneManager::LoadScene(firstScene);
     Runtime::Tick(0.0f);
 }
 

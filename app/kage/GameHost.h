@@ -5,6 +5,7 @@
 // and releases everything it set up.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/kage/HostOptions.h"
 #include "platform/Result.h"
@@ -42,7 +43,7 @@ class GameHost {
     void OpenProfile();
     void SeedRandom(const HostOptions& options);
     void ChooseNetwork(const HostOptions& options);
-    void LoadContent();
+    void LoadContent(const std::string& firstScene);
 
     std::filesystem::path dataFolder_;
     platform::DataFolderLock lock_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/net/NetworkReachability.h"
 
@@ -13,6 +14,7 @@ struct HostOptions {
     std::optional<std::filesystem::path> dataDir;          // --data-dir
     std::optional<uint64_t> seed;                          // --seed
     std::optional<platform::NetworkReachability> network;  // --network
+    std::optional<std::string> scene;                      // --scene: start there, not at boot
 };
 
 }  // namespace kage

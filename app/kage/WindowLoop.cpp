@@ -5,11 +5,19 @@
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "engine/app/FrameTimings.h"
 #include "engine/app/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Window.h"
 
 namespace kage {
+namespace {
+
+double Millis(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+}  // namespace
 
 bool WindowLoop::Run() {
     using Clock = std::chrono::steady_clock;
@@ -25,7 +33,12 @@ bool WindowLoop::Run() {
         Input::DispatchEvents();
         Runtime::Tick(seconds);
         Input::EndFrame();
+        const auto ticked = Clock::now();
         Window::Present();
+        const auto presented = Clock::now();
+        FrameTimings::frameMs = Millis(presented - now);
+        FrameTimings::logicMs = Millis(ticked - now);
+        FrameTimings::renderMs = Millis(presented - ticked);
         // The renderer does not wait for the display; sleeping keeps an idle game off the CPU.
         std::this_thread::sleep_until(now + framePeriod);
     }

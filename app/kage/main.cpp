@@ -73,6 +73,10 @@ int main(int argc, char** argv) {
     auto* seedOption = app.add_option("--seed", seed, "Seed of the game's random numbers");
     auto* networkOption = app.add_option("--network", network, "Fix the network reachability")
                               ->check(CLI::IsMember({"lan", "carrier", "offline"}));
+    std::string scene;
+    auto* sceneOption = app.add_option(
+        "--scene", scene, "Start in the registered scene NAME instead of the boot scene (the Arena)");
+    sceneOption->type_name("NAME");
     app.add_option("--script", options.script,
                    "Read driver commands from FILE (headless); the first error ends the run")
         ->type_name("FILE")
@@ -85,6 +89,7 @@ int main(int argc, char** argv) {
     }
     if (dataDirOption->count() > 0) options.host.dataDir = dataDir;
     if (seedOption->count() > 0) options.host.seed = seed;
+    if (sceneOption->count() > 0) options.host.scene = scene;
     if (networkOption->count() > 0)
         options.host.network = kage::platform::ParseReachability(network);
     return Run(options);
