@@ -1,6 +1,7 @@
 // Labels with something right under them fit in every language: the armory's weapon name and
-// drag hint, and a store card's title over its price, within their boxes; an armory slot's
-// caption, which may take two lines, within its slot. Shrinking is enough: none is cut.
+// drag hint, a store card's title over its price and the no-connection popup's header band
+// within their boxes, an armory slot's caption (two lines at most) within its slot. Shrinking
+// is enough: none is cut.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,7 +46,7 @@ bool IsSlotCaption(const GameObject& object) {
 }
 
 bool HasNeighbourBelow(const GameObject& object) {
-    return object.name == "rotHand" ||
+    return object.name == "rotHand" || object.name == "headerText" ||
            (object.name == "titleText" && ParentName(object).ends_with("Offer")) ||
            IsSlotCaption(object);
 }
