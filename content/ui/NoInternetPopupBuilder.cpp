@@ -12,8 +12,11 @@ NoInternetPopup& BuildNoInternetPopup(GameObject& parent) {
     popup.SetActive(false);
     GameObject& window = Picture(popup, "window", {340, 170, 600, 380}, "popup_window").gameObject();
     GameObject& header = Picture(window, "header", {0, 0, 600, 64}, "panel_header").gameObject();
-    Localize(Label(header, "headerText", {0, 0, 600, 64}, "No Internet Connection", 30)).bold =
-        true;
+    // One line inside the header band: a long title shrinks instead of leaving it.
+    Text& title =
+        Localize(Label(header, "headerText", {20, 0, 560, 64}, "No Internet Connection", 30));
+    title.bold = true;
+    title.overflow = TextOverflow::SingleLine;
     Localize(Label(
         window, "messageText", {40, 92, 520, 150},
         "Kage needs an internet connection to go on. Check your Wi-Fi or mobile data, then press "

@@ -225,6 +225,16 @@ float TextLayout::Measure(int face, std::string_view text, int pixelSize, bool b
     return static_cast<float>(w) * FontLibrary::Scale(face, pixelSize);
 }
 
+namespace {
+
+// The smallest size a one- or two-line label shrinks to.
+int MinShrunk(int pixelSize) {
+    return std::max(TextLayout::kMinPixelSize,
+                    static_cast<int>(std::ceil(static_cast<float>(pixelSize) * Text::kMinShrink)));
+}
+
+}  // namespace
+
 TextBlock TextLayout::Lay(std::string_view text, const TextStyle& style, float width) {
     const bool oneLine = style.overflow == TextOverflow::SingleLine;
     std::vector<Paragraph> paragraphs;
@@ -236,9 +246,7 @@ TextBlock TextLayout::Lay(std::string_view text, const TextStyle& style, float w
     Layouter layouter(style, width);
     TextBlock block;
     if (oneLine) {
-        const int floor = std::max(
-            kMinPixelSize,
-            static_cast<int>(std::ceil(static_cast<float>(style.pixelSize) * Text::kMinShrink)));
+        const int floor = MinShrunk(style.pixelSize);
         block.pixelSize = layouter.Shrink(
             style.pixelSize, std::min(floor, style.pixelSize),
             [&](int size) { return layouter.Place(paragraphs.front(), size).width; });
@@ -250,8 +258,19 @@ TextBlock TextLayout::Lay(std::string_view text, const TextStyle& style, float w
         block.pixelSize =
             layouter.Shrink(style.pixelSize, std::min(kMinPixelSize, style.pixelSize),
                             [&](int size) { return layouter.Widest(paragraphs, size); });
-        for (size_t i = 0; i < paragraphs.size(); ++i)
-            layouter.Fill(paragraphs[i], rtl[i], block.pixelSize, block.lines);
+        const auto fill = [&] {
+            block.lines.clear();
+            for (size_t i = 0; i < paragraphs.size(); ++i)
+                layouter.Fill(paragraphs[i], rtl[i], block.pixelSize, block.lines);
+        };
+        fill();
+        if (style.overflow == TextOverflow::TwoLines) {
+            const int floor = std::min(block.pixelSize, MinShrunk(style.pixelSize));
+            while (block.lines.size() > 2 && block.pixelSize > floor) {
+                --block.pixelSize;
+                fill();
+            }
+        }
     }
     if (TTF_Font* font = FontLibrary::Open(0, block.pixelSize, style.bold)) {
         block.lineHeight = static_cast<float>(TTF_FontLineSkip(font));

@@ -15,6 +15,9 @@ enum class TextOverflow {
     Wrap,
     // One line: shrunk to fit down to kMinShrink of fontSize, then cut with an ellipsis.
     SingleLine,
+    // As Wrap, and shrunk further (down to kMinShrink of fontSize) until it takes at most two
+    // lines: a caption with something right under it.
+    TwoLines,
 };
 
 class Text final : public Graphic {

@@ -345,9 +345,11 @@ void BuildStage(Armory& armory) {
     selection.gearPriceText = PriceTag(armory.screen, {kStage.x + 250, kStage.y + 254, 140, 34},
                                        "panel_header", "gearPriceText", 24);
 
+    // Up to the price tag, on the stage's last line.
     Text& hint = Localize(
-        Label(stage, "rotHand", {12, 260, 200, 26}, "↻ Drag to rotate", 16, palette::kMutedInk));
+        Label(stage, "rotHand", {12, 260, 230, 26}, "↻ Drag to rotate", 16, palette::kMutedInk));
     hint.alignment = TextAlignment::Left;
+    hint.overflow = TextOverflow::SingleLine;
     hint.gameObject().SetActive(false);
     selection.rotHand = hint.gameObject();
 }
@@ -377,6 +379,8 @@ void BuildSpecs(Armory& armory) {
     Text& name = Label(panel, "gunsNameLabel", {20, 14, 300, 44}, "", 30);
     name.alignment = TextAlignment::Left;
     name.bold = true;
+    // The accent line and the first bar sit right under the name: a long name shrinks instead.
+    name.overflow = TextOverflow::SingleLine;
     specs.gunsNameLabel = name;
     Picture(panel, "accentLine", {20, 60, 80, 4}, "").color = palette::kAccent;
     specs.damageImg = SpecBar(panel, "damageImg", "DAMAGE", 78, 0.4f);
@@ -431,8 +435,11 @@ Button& BuildSlot(GameObject& row, Armory& armory, int k, int i) {
                               kSlotSprites[0]);
     GameObject& face = slot.gameObject();
     DrawWeapon(face, "weaponIcon", k, kMetals[i].color, {14, 6}, 0.36f);
-    Localize(Label(face, "nameText", {4, 96, kSlotWidth - 8, 26}, kKindTable[k].names[i], 16))
-        .bold = true;
+    // Room for two lines above the slot's foot; one line sits in the middle of it.
+    Text& caption =
+        Localize(Label(face, "nameText", {4, 88, kSlotWidth - 8, 38}, kKindTable[k].names[i], 16));
+    caption.bold = true;
+    caption.overflow = TextOverflow::TwoLines;
     // Every kind starts with variant 0 equipped, so that is how the scene leaves the markers.
     GameObject& marker = Panel(face, "equipedMarker", {64, 10, 88, 80});
     Label(marker, "checkText", {20, 0, 48, 48}, "✔", 34, palette::kGold);

@@ -66,8 +66,10 @@ void MakeOffers(GameObject& window, float top, const std::array<Offer, 3>& offer
         GameObject& card =
             Picture(window, offer.card, {x, top, kOfferWidth, kOfferHeight}, "card").gameObject();
         Picture(card, "iconImage", {kOfferWidth / 2 - 40, 14, 80, 80}, offer.icon);
-        Localize(Label(card, "titleText", {10, 100, kOfferWidth - 20, 36}, offer.title, 24)).bold =
-            true;
+        Text& title =
+            Localize(Label(card, "titleText", {10, 100, kOfferWidth - 20, 36}, offer.title, 24));
+        title.bold = true;
+        title.overflow = TextOverflow::SingleLine;  // the price is right under it
         Text& cost = Label(card, "costText", {10, 136, kOfferWidth - 20, 30}, offer.cost, 22,
                            palette::kGold);
         if (offer.cost == kFree) Localize(cost);  // a price is a number in every language

@@ -145,5 +145,27 @@ TEST(TextLayoutTest, ASingleLineShrinksToFitThenEndsWithAnEllipsis) {
     }
 }
 
+TEST(TextLayoutTest, ATwoLineCaptionShrinksUntilItTakesTwoLines) {
+    const TextStyle caption{16, true, {}, TextOverflow::TwoLines};
+    // Two lines or fewer: wrapped as Wrap does, at its own size.
+    for (const char* text : {"OAK CLUB", "STORM CLEAVER"}) {
+        const TextBlock block = TextLayout::Lay(text, caption, 148);
+        EXPECT_EQ(block.pixelSize, 16) << text;
+        EXPECT_EQ(Lines(block), Lines(TextLayout::Lay(text, {16, true}, 148))) << text;
+    }
+    // Three lines at its size: as large as takes two, the words whole.
+    const char* text = "GARROTE CON AROS DE HIERRO";
+    ASSERT_EQ(TextLayout::Lay(text, {16, true}, 148).lines.size(), 3U);
+    const TextBlock block = TextLayout::Lay(text, caption, 148);
+    EXPECT_EQ(block.lines.size(), 2U);
+    EXPECT_LT(block.pixelSize, 16);
+    EXPECT_EQ(TextLayout::Lay(text, {block.pixelSize + 1, true}, 148).lines.size(), 3U);
+    EXPECT_EQ(block.LineText(0) + " " + block.LineText(1), text);
+    // It stops at the one-line floor and then runs on, uncut.
+    const TextBlock narrow = TextLayout::Lay(text, caption, 60);
+    EXPECT_EQ(narrow.pixelSize, 10);  // 16 × kMinShrink, rounded up
+    EXPECT_GT(narrow.lines.size(), 2U);
+}
+
 }  // namespace
 }  // namespace kage
