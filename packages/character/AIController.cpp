@@ -220,6 +220,7 @@ void AIController::UpdateChase() {
 
 void AIController::UpdateAttack() {
     GameObject* foe = target_.get();
+    if (!foe || !Alive(*foe)) return Rest();
     if (landed_) {
         if (Time::time >= recoverUntil_) Enter(AIState::Chase);
         return;
@@ -229,7 +230,7 @@ void AIController::UpdateAttack() {
         return;
     }
     // The wind-up follows the target; once the swing starts its direction is set.
-    if (foe) Face(foe->transform().position());
+    Face(foe->transform().position());
     if (Elapsed() >= attack.windupSeconds) StartSwing();
 }
 
