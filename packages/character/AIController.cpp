@@ -8,6 +8,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Animator.h"
 #include "engine/render/HumanoidClips.h"
+#include "engine/scene/SceneManager.h"
 #include "packages/character/EnemyArrow.h"
 #include "packages/character/HealthController.h"
 #include "packages/character/Posture.h"
@@ -17,6 +18,11 @@
 namespace kage {
 namespace {
 
+// Calm fighters look round ten times a second, not every frame: a tenth of a second is
+// quicker than a player notices, and sixty fighters looking every frame cost a frame's budget.
+constexpr double kLookSeconds = 0.1;
+// Fighters that start together look in different frames of that tenth.
+constexpr int kLookSlots = 6;
 // A new path four times a second keeps a chase on a moving target without planning every frame.
 constexpr double kRepathSeconds = 0.25;
 // A swing starts a little inside the reach, so a target that does not move is still within
@@ -93,6 +99,7 @@ void AIController::Start() {
         anim->SetInteger("WeaponKind", attack.weaponKind);
         anim->SetBool("IsBowEquiped", attack.ranged);
     }
+    nextLook_ = Time::time + kLookSeconds * (LookSlot() % kLookSlots) / kLookSlots;
     if (sleeping_) {
         Enter(AIState::Sleeping);
     } else {
@@ -173,7 +180,7 @@ void AIController::Hear(Vector3 at) {
 }
 
 void AIController::UpdateCalm() {
-    if (GameObject* foe = team == AITeam::Enemy ? Spot() : SpotForLeader()) return Engage(*foe);
+    if (GameObject* foe = Look()) return Engage(*foe);
     if (state_ != AIState::Follow) return;
     GameObject* leader = Leader();
     if (!leader || Flat(gameObject(), *leader) <= followDistance) return Halt();
@@ -188,7 +195,7 @@ void AIController::UpdateAlerted() {
         if (Elapsed() >= alertSeconds) Enter(AIState::Chase);
         return;
     }
-    if (GameObject* foe = Spot()) return Engage(*foe);
+    if (GameObject* foe = Look()) return Engage(*foe);
     if (Elapsed() < alertSeconds) return Face(noise_);
     GoTo(noise_, walkSpeed);
     const bool there = Sight::FlatDistance(transform().position(), noise_) <= kNoiseReach;
@@ -328,6 +335,21 @@ void AIController::OnDied() {
 }
 
 // --- senses ---
+
+GameObject* AIController::Look() {
+    if (Time::time < nextLook_) return nullptr;
+    nextLook_ = Time::time + kLookSeconds;
+    return team == AITeam::Enemy ? Spot() : SpotForLeader();
+}
+
+int AIController::LookSlot() const {
+    int slot = 0;
+    for (AIController* other : FindObjectsOfType<AIController>()) {
+        if (other == this) break;
+        ++slot;
+    }
+    return slot;
+}
 
 GameObject* AIController::Spot() const {
     GameObject* best = nullptr;

@@ -79,6 +79,9 @@ class AIController final : public Behaviour {
     void UpdateAttack();
     void UpdateReeling();
 
+    // Spot or SpotForLeader, when it is time to look again.
+    GameObject* Look();
+    [[nodiscard]] int LookSlot() const;
     [[nodiscard]] GameObject* Spot() const;
     [[nodiscard]] GameObject* SpotForLeader() const;
     [[nodiscard]] bool Lost(const GameObject& target) const;
@@ -111,6 +114,7 @@ class AIController final : public Behaviour {
     bool hasNoise_ = false;
     double stateStart_ = 0;
     double nextRepath_ = 0;
+    double nextLook_ = 0;
     double readyAt_ = 0;   // the next attack may start from here
     bool swinging_ = false; // the swing has started; its event decides the blow
     ListenerToken healthToken_ = 0, deathToken_ = 0, animToken_ = 0;

@@ -52,7 +52,7 @@ TEST_F(AIControllerTest, SeesThenChasesAndLosesTheTargetOnlyBeyondTheLoseDistanc
     Seconds(1);
     EXPECT_EQ(bandit.state(), AIState::Idle);
     hero.transform().SetPosition({-5, 0, -15});  // 10 m ahead: seen
-    Frames(2);
+    Frames(7);  // it looks round ten times a second
     EXPECT_EQ(bandit.state(), AIState::Alerted);
     EXPECT_EQ(bandit.target(), &hero);
     EXPECT_TRUE(RunUntil([&] { return bandit.state() == AIState::Chase; }, 1));
@@ -141,7 +141,7 @@ TEST_F(AIControllerTest, ASleeperSensesNothingUntilWokenOrHurt) {
     Seconds(2);
     EXPECT_EQ(sleeper.state(), AIState::Sleeping);
     sleeper.Wake();
-    Frames(2);
+    Frames(7);
     EXPECT_EQ(sleeper.state(), AIState::Alerted);
     Damage blow;
     blow.value = 10;
