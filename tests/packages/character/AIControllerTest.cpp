@@ -5,6 +5,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/HumanoidClips.h"
 #include "packages/character/Sight.h"
+#include "packages/waypoints/PathManager.h"
+#include "packages/waypoints/WaypointMover.h"
 #include "tests/packages/character/FighterFixture.h"
 
 namespace kage::testing {
@@ -64,6 +66,40 @@ TEST_F(AIControllerTest, SeesThenChasesAndLosesTheTargetOnlyBeyondTheLoseDistanc
     Frames(2);
     EXPECT_EQ(bandit.state(), AIState::Idle);
     EXPECT_EQ(bandit.target(), nullptr);
+}
+
+TEST_F(AIControllerTest, APatrolStopsForATargetAndWalksOnOnceItIsLost) {
+    GameObject& route = GameObject::Create("route");
+    route.CreateChild("a").transform().localPosition = {-10, 0, -5};
+    route.CreateChild("b").transform().localPosition = {10, 0, -5};
+    route.AddComponent<PathManager>().loop = true;
+    AIController& bandit = Make(kBanditSwordTemplate, {-12, 0, -5}, 90);
+    auto& mover = *bandit.gameObject().GetComponent<WaypointMover>();
+    mover.SetPath(*route.GetComponent<PathManager>());
+    GameObject& hero = StandIn({18, 0, 18});  // beyond the wall
+    Seconds(3);
+    EXPECT_EQ(bandit.state(), AIState::Patrol);
+    EXPECT_TRUE(mover.moving());
+    EXPECT_GT(bandit.transform().position().x, -8);
+    hero.transform().SetPosition(bandit.transform().position() + bandit.transform().forward() * 8);
+    Seconds(0.2f);
+    EXPECT_EQ(bandit.state(), AIState::Alerted);
+    EXPECT_FALSE(mover.moving());
+    hero.transform().SetPosition({18, 0, 18});  // more than 22 m away, behind the wall
+    Seconds(1);
+    EXPECT_EQ(bandit.state(), AIState::Patrol);
+    EXPECT_TRUE(mover.moving());
+}
+
+TEST_F(AIControllerTest, AZombiesLandedGrabHoldsItsTarget) {
+    Make(content::kZombieTemplate, {0, 0, -10});
+    GameObject& hero = StandIn({0, 0, -9});
+    ASSERT_TRUE(RunUntil([&] { return Health(hero).currentHealth < 100; }, 4));
+    EXPECT_TRUE(hero.GetComponent<Posture>()->held());
+    Seconds(1.3f);
+    hero.transform().SetPosition({0, 0, -3});  // out of its reach, so no new grab
+    Seconds(0.5f);
+    EXPECT_FALSE(hero.GetComponent<Posture>()->held());
 }
 
 TEST_F(AIControllerTest, ChaseCatchesUpWithAFleeingTarget) {
