@@ -82,7 +82,7 @@ Answer Hit(DriverContext& context, const CommandArgs& args) {
 
 void AddFighterCommands(CommandTable& table) {
     table.Add(CommandUsage("enemies"), Enemies);
-    table.Add(CommandUsage("enemy kill OBJ"), Kill);
+    table.Add(CommandUsage("enemy kill OBJ|all"), Kill);
     table.Add(CommandUsage("enemy hit OBJ head|body|legs"), Hit);
 }
 
