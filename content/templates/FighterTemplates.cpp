@@ -31,6 +31,7 @@ struct Fighter {
     float hitReaction = 0.5f;
     AIAttack attack;
     DetectionSettings detection;
+    bool lightBlowsStagger = true;
 };
 
 // Bandits see far and sense what moves close behind them; the lose distance leaves room to
@@ -76,10 +77,11 @@ std::vector<Fighter> Fighters() {
     list.push_back({kBanditBowTemplate, AITeam::Enemy, 80, 1.6f, 3.8f, 1, 0.5f, Bow(),
                     [] { DetectionSettings d = BanditEyes(); d.maxDetectDistance = 20;
                          d.distanceToLostTarget = 26; return d; }()});
-    // A giant shrugs off ordinary blows (no hit reaction) and swings slowly and wide.
-    Fighter giant{kGiantTemplate, AITeam::Enemy, 400, 1.2f, 2.2f, 1.4f, 0,
+    // A giant shrugs off light blows (only a heavy one makes it reel) and swings slowly and wide.
+    Fighter giant{kGiantTemplate, AITeam::Enemy, 400, 1.2f, 2.2f, 1.4f, 0.7f,
                   Melee(kClub, 35, 2.6f, 0.9f, 1.8f), BanditEyes()};
     giant.attack.arc = 140;
+    giant.lightBlowsStagger = false;
     list.push_back(giant);
     list.push_back({kRunnerTemplate, AITeam::Enemy, 70, 2.0f, 6.5f, 1, 0.4f,
                     Melee(kSword, 10, 1.6f, 0.35f, 0.8f), BanditEyes()});
@@ -146,6 +148,7 @@ void Build(GameObject& root, const Fighter& f) {
     ai.walkSpeed = f.walk;
     ai.runSpeed = f.run;
     ai.hitReactionSeconds = f.hitReaction;
+    ai.lightBlowsStagger = f.lightBlowsStagger;
     ai.attack = f.attack;
     ai.detection = f.detection;
 }

@@ -314,7 +314,7 @@ void AIController::OnDamaged(const Damage& damage) {
     sleeping_ = false;
     GameObject* sender = damage.sender.get();
     if (sender && sender != &gameObject() && Alive(*sender)) target_ = sender;
-    if (hitReactionSeconds > 0) {
+    if (damage.heavy || lightBlowsStagger) {
         Halt();
         if (Animator* anim = Anim()) anim->SetTrigger("Hit");
         return Enter(AIState::Hit);

@@ -6,8 +6,8 @@
 // engages fighters tagged "Enemy" within `engageRadius` of the hero (tag "Player") and
 // otherwise follows it. An attack stands still for the wind-up, then swings; the blow lands at
 // the swing's "Hit" event only on a target still within reach and arc, so a player who reads
-// the wind-up can step away. Damage makes the fighter reel (unless `hitReactionSeconds` is 0)
-// and turns it on the sender. At death (HealthController::onDead, which the game binds) the
+// the wind-up can step away. Damage makes the fighter reel (a heavy blow always, a light one
+// when `lightBlowsStagger`) and turns it on the sender. At death (HealthController::onDead, which the game binds) the
 // animator's "Death" plays and the agent and the patrol stop.
 //
 // Sections: tuning · commands · queries · engine events · states.
@@ -43,6 +43,7 @@ class AIController final : public Behaviour {
     float runSpeed = 4.0f;         // chasing
     float alertSeconds = 0.6f;     // the turn-and-look before a chase: the player sees it coming
     float hitReactionSeconds = 0.5f;
+    bool lightBlowsStagger = true;  // false: only a heavy blow makes it reel (a giant)
     float followDistance = 3;      // a companion closes up when the hero is further than this
     float engageRadius = 12;       // a companion fights enemies this near the hero
     // Set by the game's enemy registry when it takes this fighter in.

@@ -187,6 +187,27 @@ TEST_F(AIControllerTest, ASleeperSensesNothingUntilWokenOrHurt) {
     EXPECT_TRUE(RunUntil([&] { return other.state() == AIState::Chase; }, 1));
 }
 
+TEST_F(AIControllerTest, BlowsMakeAFighterReelUnlessAGiantTakesALightOne) {
+    struct Case { std::string_view name; bool heavy; AIState after; };
+    for (const Case& c : {Case{kBanditSwordTemplate, false, AIState::Hit},
+                          Case{content::kGiantTemplate, false, AIState::Alerted},
+                          Case{content::kGiantTemplate, true, AIState::Hit}}) {
+        AIController& ai = Make(c.name, {0, 0, -10}, 180);  // faces away from the stand-in
+        GameObject& hero = StandIn({0, 0, -2});
+        Frames(1);
+        Damage blow;
+        blow.value = 10;
+        blow.heavy = c.heavy;
+        blow.sender = hero;
+        Health(ai).TakeDamage(blow);
+        EXPECT_EQ(ai.state(), c.after) << c.name << (c.heavy ? " heavy" : " light");
+        EXPECT_EQ(ai.target(), &hero);
+        Destroy(ai.gameObject());
+        Destroy(hero);
+        Frames(1);
+    }
+}
+
 TEST_F(AIControllerTest, ANoiseAlertsTheAwakeEnemiesWithinItsRadius) {
     // Both face away from a stand-in hidden behind the wall.
     AIController& near = Make(kBanditSwordTemplate, {-5, 0, -6}, 180);
