@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/templates/FighterSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshLink.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/scene/Templates.h"
+#include "packages/character/AIController.h"
 #include "packages/waypoints/PathManager.h"
 #include "packages/waypoints/WaypointMover.h"
 
@@ -81,6 +83,7 @@ void AddCharacters(GameObject& level, const std::vector<LevelCharacter>& charact
                                     &level.transform());
         if (!o) continue;  // Instantiate has said which template is missing
         o->name = c.name;
+        if (auto* ai = o->GetComponent<AIController>()) FighterSettings::Apply(*ai, c.settings);
         if (c.path.empty()) continue;
         Transform* path = level.transform().Find(c.path);
         auto* mover = o->GetComponent<WaypointMover>();

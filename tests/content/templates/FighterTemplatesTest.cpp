@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/templates/FighterTemplates.h"
+#include "content/world/LevelBuilder.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Rig.h"
@@ -67,6 +68,29 @@ TEST_F(FighterTemplatesTest, TheKindsDifferWhereTheirNamesSay) {
                       content::kBanditClubTemplate, content::kBanditBowTemplate})
         weapons.insert(Make(name).attack.weaponKind);
     EXPECT_EQ(weapons.size(), 4u);
+}
+
+TEST_F(FighterTemplatesTest, ALevelCharactersSettingsTuneItsFighterAndBadOnesAreSaid) {
+    content::LevelData level;
+    content::LevelCharacter guard;
+    guard.name = "guard";
+    guard.templateName = std::string(content::kBanditSwordTemplate);
+    guard.settings = {{"sleeping", true}, {"fieldOfView", 60}, {"maxDetectDistance", 9},
+                      {"maxHealth", 250}, {"minDetectDistance", "near"}, {"speed", 3}};
+    level.characters.push_back(guard);
+    GameObject& root = content::LevelBuilder::Build(level);
+    root.SetActive(true);
+    Frames(1);
+    auto& ai = *root.transform().Find("guard")->gameObject().GetComponent<AIController>();
+    EXPECT_EQ(ai.state(), AIState::Sleeping);
+    EXPECT_FLOAT_EQ(ai.detection.fieldOfView, 60);
+    EXPECT_FLOAT_EQ(ai.detection.maxDetectDistance, 9);
+    EXPECT_FLOAT_EQ(ai.detection.minDetectDistance, 5);  // the template's, kept
+    EXPECT_EQ(ai.gameObject().GetComponent<HealthController>()->currentHealth, 250);
+    int said = 0;
+    for (const LogLine& line : Debug::Recent(Debug::kRingSize))
+        said += line.level == LogLevel::Error && line.text.find("guard: setting") != std::string::npos;
+    EXPECT_EQ(said, 2);
 }
 
 }  // namespace
