@@ -6,6 +6,7 @@
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/arena/ArenaScene.h"
 #include "content/scenes/PlaceholderScene.h"
+#include "content/templates/FighterTemplates.h"
 #include "content/templates/PreviewCameraTemplate.h"
 #include "engine/scene/SceneManager.h"
 
@@ -18,6 +19,7 @@ void RegisterContent() {
     SceneManager::Register(std::string(kArenaSceneName), BuildArenaScene);
     RegisterPreviewCameraTemplate();
     RegisterArenaWalkerTemplate();
+    RegisterFighterTemplates();
 }
 
 }  // namespace kage::content

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/templates/FighterSettings.h"
 #include "content/world/Look.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshLink.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/scene/Templates.h"
+#include "packages/character/AIController.h"
 #include "packages/waypoints/PathManager.h"
 #include "packages/waypoints/WaypointMover.h"
 
@@ -112,6 +114,7 @@ void AddCharacters(GameObject& level, const std::vector<LevelCharacter>& charact
                                     &level.transform());
         if (!o) continue;  // Instantiate has said which template is missing
         o->name = c.name;
+        if (auto* ai = o->GetComponent<AIController>()) FighterSettings::Apply(*ai, c.settings);
         if (c.path.empty()) continue;
         Transform* path = level.transform().Find(c.path);
         auto* mover = o->GetComponent<WaypointMover>();

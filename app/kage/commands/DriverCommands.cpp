@@ -5,6 +5,7 @@
 #include "app/kage/commands/CheckCommands.h"
 #include "app/kage/commands/ClockCommands.h"
 #include "app/kage/commands/DeviceCommands.h"
+#include "app/kage/commands/FighterCommands.h"
 #include "app/kage/commands/InputCommands.h"
 #include "app/kage/commands/PrefCommands.h"
 #include "app/kage/commands/QueryCommands.h"
@@ -30,6 +31,7 @@ void AddDriverCommands(CommandTable& table) {
     AddClockCommands(table);
     AddSceneCommands(table);
     AddWorldCommands(table);
+    AddFighterCommands(table);
 }
 
 }  // namespace kage

@@ -1,0 +1,26 @@
+#pragma once
+// The AI fighters a level places by template name: bandits with sword, axe, club or bow, the
+// giant (slow, much health), the runner (fast), the zombie (slow, unarmed, grabs) and the
+// hero's companion. Each is a humanoid rig with an animator, health, a navigation agent, a
+// waypoint mover for a patrol, hit boxes for head, body and legs, and an AIController tuned
+// for it. Enemies carry the tag and layer "Enemy", the companion "Companion".
+#include <string_view>
+#include <vector>
+
+namespace kage::content {
+
+inline constexpr std::string_view kBanditSwordTemplate = "banditSword";
+inline constexpr std::string_view kBanditAxeTemplate = "banditAxe";
+inline constexpr std::string_view kBanditClubTemplate = "banditClub";
+inline constexpr std::string_view kBanditBowTemplate = "banditBow";
+inline constexpr std::string_view kGiantTemplate = "giant";
+inline constexpr std::string_view kRunnerTemplate = "runner";
+inline constexpr std::string_view kZombieTemplate = "zombie";
+inline constexpr std::string_view kCompanionTemplate = "companion";
+
+// Every fighter template's name, in the order above.
+[[nodiscard]] std::vector<std::string_view> FighterTemplateNames();
+
+void RegisterFighterTemplates();
+
+}  // namespace kage::content

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/templates/FighterTemplates.h"
+#include "content/world/LevelBuilder.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Rig.h"
+#include "engine/scene/Templates.h"
+#include "packages/character/AIController.h"
+#include "packages/character/HealthController.h"
+#include "packages/character/HitBox.h"
+#include "packages/waypoints/WaypointMover.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace kage::testing {
+namespace {
+
+class FighterTemplatesTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        content::RegisterFighterTemplates();
+    }
+    static AIController& Make(std::string_view name) {
+        return *Instantiate(name)->GetComponent<AIController>();
+    }
+};
+
+TEST_F(FighterTemplatesTest, EveryFighterIsARiggedAnimatedWalkerWithThreeHitZones) {
+    for (std::string_view name : content::FighterTemplateNames()) {
+        AIController& ai = Make(name);
+        GameObject& o = ai.gameObject();
+        EXPECT_EQ(ai.templateName, name);
+        EXPECT_EQ(o.tag, ai.team == AITeam::Enemy ? "Enemy" : "Companion") << name;
+        EXPECT_NE(o.GetComponent<Rig>(), nullptr) << name;
+        EXPECT_NE(o.GetComponent<Animator>()->controller, nullptr) << name;
+        EXPECT_NE(o.GetComponent<NavMeshAgent>(), nullptr) << name;
+        EXPECT_NE(o.GetComponent<WaypointMover>(), nullptr) << name;
+        std::set<HitZone> zones;
+        for (HitBox* box : o.GetComponentsInChildren<HitBox>()) {
+            EXPECT_EQ(box->Owner(), o.GetComponent<HealthController>()) << name;
+            EXPECT_EQ(box->gameObject().layer, o.layer) << name;
+            zones.insert(box->zone);
+        }
+        EXPECT_EQ(zones, (std::set<HitZone>{HitZone::Head, HitZone::Body, HitZone::Legs})) << name;
+    }
+}
+
+TEST_F(FighterTemplatesTest, TheKindsDifferWhereTheirNamesSay) {
+    const AIController& bandit = Make(content::kBanditSwordTemplate);
+    const AIController& giant = Make(content::kGiantTemplate);
+    const AIController& runner = Make(content::kRunnerTemplate);
+    const AIController& zombie = Make(content::kZombieTemplate);
+    const AIController& archer = Make(content::kBanditBowTemplate);
+    const auto health = [](const AIController& ai) { return ai.gameObject().GetComponent<HealthController>()->maxHealth; };
+    EXPECT_GT(health(giant), 2 * health(bandit));
+    EXPECT_LT(giant.runSpeed, bandit.runSpeed);
+    EXPECT_GT(runner.runSpeed, bandit.runSpeed);
+    EXPECT_LT(zombie.runSpeed, bandit.runSpeed);
+    EXPECT_EQ(zombie.attack.weaponKind, 0);
+    EXPECT_GT(zombie.attack.grabSeconds, 0);
+    EXPECT_TRUE(archer.attack.ranged);
+    EXPECT_GT(archer.attack.keepDistance, bandit.attack.reach);
+    std::set<int> weapons;
+    for (auto name : {content::kBanditSwordTemplate, content::kBanditAxeTemplate,
+                      content::kBanditClubTemplate, content::kBanditBowTemplate})
+        weapons.insert(Make(name).attack.weaponKind);
+    EXPECT_EQ(weapons.size(), 4u);
+}
+
+TEST_F(FighterTemplatesTest, ALevelCharactersSettingsTuneItsFighterAndBadOnesAreSaid) {
+    content::LevelData level;
+    content::LevelCharacter guard;
+    guard.name = "guard";
+    guard.templateName = std::string(content::kBanditSwordTemplate);
+    guard.settings = {{"sleeping", true}, {"fieldOfView", 60}, {"maxDetectDistance", 9},
+                      {"maxHealth", 250}, {"minDetectDistance", "near"}, {"speed", 3}};
+    level.characters.push_back(guard);
+    GameObject& root = content::LevelBuilder::Build(level);
+    root.SetActive(true);
+    Frames(1);
+    auto& ai = *root.transform().Find("guard")->gameObject().GetComponent<AIController>();
+    EXPECT_EQ(ai.state(), AIState::Sleeping);
+    EXPECT_FLOAT_EQ(ai.detection.fieldOfView, 60);
+    EXPECT_FLOAT_EQ(ai.detection.maxDetectDistance, 9);
+    EXPECT_FLOAT_EQ(ai.detection.minDetectDistance, 5);  // the template's, kept
+    EXPECT_EQ(ai.gameObject().GetComponent<HealthController>()->currentHealth, 250);
+    int said = 0;
+    for (const LogLine& line : Debug::Recent(Debug::kRingSize))
+        said += line.level == LogLevel::Error && line.text.find("guard: setting") != std::string::npos;
+    EXPECT_EQ(said, 2);
+}
+
+}  // namespace
+}  // namespace kage::testing
