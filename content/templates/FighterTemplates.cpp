@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/world/Look.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -128,12 +129,22 @@ void AddHitBoxes(Rig& rig, int layer) {
     }
 }
 
+// How each kind dresses, so a player tells them apart at a glance.
+Outfit OutfitOf(std::string_view name) {
+    if (name == "giant") return {{0.22f, 0.16f, 0.12f, 1}, {0.72f, 0.52f, 0.40f, 1}, {0.83f, 0.63f, 0.16f, 1}};
+    if (name == "runner") return {{0.42f, 0.38f, 0.30f, 1}, {0.86f, 0.68f, 0.52f, 1}, {0.55f, 0.10f, 0.10f, 1}};
+    if (name == "zombie") return {{0.26f, 0.30f, 0.24f, 1}, {0.55f, 0.62f, 0.48f, 1}, {0.20f, 0.22f, 0.18f, 1}};
+    if (name == "companion") return {{0.16f, 0.22f, 0.36f, 1}, {0.86f, 0.68f, 0.52f, 1}, {0.93f, 0.74f, 0.26f, 1}};
+    return {{0.36f, 0.28f, 0.20f, 1}, {0.80f, 0.60f, 0.46f, 1}, {0.70f, 0.15f, 0.12f, 1}};  // bandits
+}
+
 void Build(GameObject& root, const Fighter& f) {
     const bool enemy = f.team == AITeam::Enemy;
     root.tag = enemy ? "Enemy" : "Companion";
     root.layer = LayerMask::NameToLayer(root.tag);
     root.transform().localScale = Vector3::one() * f.scale;
     Rig& rig = RigBuilder::Build(root);
+    Dress(rig, OutfitOf(f.name));
     AddHitBoxes(rig, root.layer);
     root.AddComponent<Animator>().controller = HumanoidController::Shared();
     auto& health = root.AddComponent<HealthController>();
