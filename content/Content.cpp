@@ -5,6 +5,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/PlaceholderScene.h"
+#include "content/templates/HeroTemplate.h"
 #include "content/templates/PreviewCameraTemplate.h"
 #include "engine/scene/SceneManager.h"
 
@@ -15,6 +16,7 @@ void RegisterContent() {
     SceneManager::Register(std::string(kBootSceneName), BuildBootScene);
     SceneManager::Register(std::string(kMenuSceneName), BuildMenuScene);
     RegisterPreviewCameraTemplate();
+    RegisterHeroTemplate();
 }
 
 }  // namespace kage::content

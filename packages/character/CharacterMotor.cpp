@@ -1,0 +1,321 @@
+#include "packages/character/CharacterMotor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Animator.h"
+#include "packages/character/ActionTrigger.h"
+#include "packages/character/CharacterInput.h"
+#include "packages/character/HealthController.h"
+
+namespace kage {
+namespace {
+
+// Keeps the capsule this far off a wall, so the next step's rays still start outside it.
+constexpr float kSkin = 0.02f;
+// How far below the feet the ground is still "under" a walking hero (walks down steps).
+constexpr float kGroundSnap = 0.05f;
+// Where a climb ends on the ledge, in front of the ladder's top.
+constexpr float kLadderStepOff = 0.6f;
+// A climber's distance in front of the rungs.
+constexpr float kLadderStandOff = 0.45f;
+
+float YawOf(Vector3 d) { return std::atan2(d.x, d.z) * Mathf::Rad2Deg; }
+
+// The shortest turn from one yaw to another, -180..180 degrees.
+float DeltaAngle(float from, float to) {
+    float d = std::fmod(to - from, 360.0f);
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+}
+
+}  // namespace
+
+void CharacterMotor::Awake() {
+    if (groundMask == 0) groundMask = LayerMask::GetMask({"Default", "Ground", "Enemy", "Companion"});
+    input_ = GetComponent<CharacterInput>();
+    animator_ = GetComponent<Animator>();
+    capsule_ = GetComponent<CapsuleCollider>();
+    ApplyHeight();
+}
+
+void CharacterMotor::FixedUpdate() {
+    const float dt = Time::fixedDeltaTime;
+    switch (state_) {
+        case MotorState::Swim: Swim(dt); break;
+        case MotorState::Climb: Climb(dt); break;
+        default: Walk(dt); break;
+    }
+}
+
+float CharacterMotor::CurrentSpeed() const {
+    if (crouched_) return crouchSpeed;
+    return input_ && input_->intent().run ? runSpeed : walkSpeed;
+}
+
+void CharacterMotor::Walk(float dt) {
+    Vector3 pos = transform().position();
+    if (input_ && input_->Consume(HeroButton::Crouch)) SetCrouch(!crouched_);
+    if (input_ && input_->Consume(HeroButton::Action)) {
+        if (ladder_) return StartClimb();
+        if (actionTrigger_) {
+            if (auto* t = actionTrigger_->GetComponent<ActionTrigger>()) t->onAction.Invoke(gameObject());
+            onAction.Invoke(*actionTrigger_);
+        }
+    }
+    const Vector3 wish = input_ ? input_->MoveDirection() * CurrentSpeed() : Vector3{};
+    const bool jump = input_ && input_->Consume(HeroButton::Jump);
+    if (state_ == MotorState::Ground && jump && !crouched_) {
+        velocity_.y = jumpSpeed;
+        state_ = MotorState::Air;
+        if (animator_) animator_->SetTrigger("Jump");
+        onJump.Invoke();
+    } else if (state_ == MotorState::Air) {
+        velocity_.y -= gravity * dt;
+    }
+    velocity_.x = wish.x;
+    velocity_.z = wish.z;
+    const Vector3 moved = BlockedMove(pos, Vector3{wish.x, 0, wish.z} * dt);
+    pos = pos + moved;
+    if (state_ == MotorState::Air) {
+        float rise = velocity_.y * dt;
+        RaycastHit hit;
+        if (rise > 0 && Physics::Raycast(pos + Vector3::up() * (capsule_ ? capsule_->height : standingHeight),
+                                         Vector3::up(), hit, rise + kSkin, groundMask,
+                                         QueryTriggerInteraction::Ignore)) {
+            rise = 0;
+            velocity_.y = 0;
+        }
+        pos.y += rise;
+        if (velocity_.y <= 0 && SnapToGround(pos, -rise)) state_ = MotorState::Ground;
+    } else if (!SnapToGround(pos, stepHeight + kGroundSnap)) {
+        state_ = MotorState::Air;
+        velocity_.y = 0;
+    }
+    transform().SetPosition(pos);
+    Turn(moved, dt);
+    UpdateAnimator(moved.magnitude() / dt);
+    if (water_ && water_->GetComponent<Collider>()) {
+        const float surface = water_->GetComponent<Collider>()->bounds().max().y;
+        if (surface - pos.y > swimDepth) {
+            state_ = MotorState::Swim;
+            velocity_ = {};
+            if (crouched_) SetCrouch(false);
+            if (animator_) animator_->SetBool("Swim", true);
+            onStartSwim.Invoke();
+        }
+    }
+}
+
+void CharacterMotor::Swim(float dt) {
+    Collider* volume = water_ ? water_->GetComponent<Collider>() : nullptr;
+    Vector3 pos = transform().position();
+    const Vector3 wish = input_ ? input_->MoveDirection() * swimSpeed : Vector3{};
+    const Vector3 moved = BlockedMove(pos, wish * dt);
+    pos = pos + moved;
+    bool leave = volume == nullptr;
+    if (volume != nullptr) {
+        const float surface = volume->bounds().max().y;
+        pos.y = surface - swimDepth;
+        Vector3 feet = pos;
+        // Shallow ground under the feet: the hero wades out.
+        if (SnapToGround(feet, 0) && surface - feet.y < swimDepth - 0.1f) {
+            pos = feet;
+            leave = true;
+        }
+    }
+    transform().SetPosition(pos);
+    Turn(moved, dt);
+    UpdateAnimator(moved.magnitude() / dt);
+    if (!leave) return;
+    state_ = MotorState::Ground;
+    if (animator_) animator_->SetBool("Swim", false);
+    onEndSwim.Invoke();
+}
+
+void CharacterMotor::StartClimb() {
+    state_ = MotorState::Climb;
+    velocity_ = {};
+    if (crouched_) SetCrouch(false);
+    const Transform& rungs = ladder_->transform();
+    Vector3 pos = transform().position();
+    Vector3 at = rungs.position() - rungs.forward() * kLadderStandOff;
+    const float bottom = ladder_->GetComponent<Collider>()->bounds().min().y;
+    transform().SetPosition({at.x, std::max(pos.y, bottom), at.z});
+    FaceDirection(rungs.forward());
+    if (animator_) animator_->SetBool("Climb", true);
+    onHideActionButton.Invoke();
+    onStartClimb.Invoke();
+}
+
+void CharacterMotor::Climb(float dt) {
+    if (!ladder_) return EndClimb(false);
+    const float along = input_ ? input_->intent().vertical : 0;
+    Vector3 pos = transform().position();
+    pos.y += along * climbSpeed * dt;
+    const Bounds b = ladder_->GetComponent<Collider>()->bounds();
+    if (pos.y >= b.max().y) {
+        transform().SetPosition(Vector3{b.center.x, b.max().y, b.center.z} +
+                                ladder_->transform().forward() * kLadderStepOff);
+        return EndClimb(true);
+    }
+    Vector3 feet = pos;
+    if (along < 0 && SnapToGround(feet, 0) && feet.y >= pos.y) {
+        transform().SetPosition(feet);
+        return EndClimb(false);
+    }
+    transform().SetPosition(pos);
+    if (animator_) animator_->SetFloat("Speed", std::abs(along) * climbSpeed);
+}
+
+void CharacterMotor::EndClimb(bool atTop) {
+    state_ = atTop ? MotorState::Air : MotorState::Ground;
+    if (animator_) animator_->SetBool("Climb", false);
+    onEndClimb.Invoke();
+    if (!atTop && ladder_) onShowActionButton.Invoke();
+}
+
+Vector3 CharacterMotor::BlockedMove(Vector3 position, Vector3 move) const {
+    const float length = move.magnitude();
+    if (length < 1e-6f) return {};
+    const Vector3 dir = move * (1.0f / length);
+    Vector3 normal;
+    const float free = WallDistance(position, dir, length + radius, &normal);
+    if (free >= length + radius) return move;
+    const Vector3 first = dir * std::max(0.0f, free - radius - kSkin);
+    // Slide along the wall with what is left of the step.
+    Vector3 wall{normal.x, 0, normal.z};
+    wall = wall.normalized();
+    const Vector3 slide = move - wall * Vector3::Dot(move, wall);
+    const float slideLength = slide.magnitude();
+    if (slideLength < 1e-5f) return first;
+    const Vector3 slideDir = slide * (1.0f / slideLength);
+    const float slideFree = WallDistance(position + first, slideDir, slideLength + radius, nullptr);
+    return first + slideDir * std::clamp(slideFree - radius - kSkin, 0.0f, slideLength);
+}
+
+float CharacterMotor::WallDistance(Vector3 position, Vector3 direction, float length,
+                                   Vector3* normal) const {
+    const float height = capsule_ ? capsule_->height : standingHeight;
+    const float walkable = std::cos(slopeLimit * Mathf::Deg2Rad);
+    const Vector3 side = Vector3::Cross(Vector3::up(), direction) * (radius * 0.7f);
+    float nearest = length;
+    for (float y : {stepHeight + 0.05f, height * 0.5f, height - 0.1f}) {
+        for (float s : {-1.0f, 0.0f, 1.0f}) {
+            RaycastHit hit;
+            const Vector3 origin = position + Vector3::up() * y + side * s;
+            if (!Physics::Raycast(origin, direction, hit, length, groundMask,
+                                  QueryTriggerInteraction::Ignore)) {
+                continue;
+            }
+            if (hit.normal.y >= walkable || hit.distance >= nearest) continue;
+            nearest = hit.distance;
+            if (normal != nullptr) *normal = hit.normal;
+        }
+    }
+    return nearest;
+}
+
+bool CharacterMotor::SnapToGround(Vector3& position, float fall) {
+    RaycastHit hit;
+    const Vector3 origin = position + Vector3::up() * stepHeight;
+    if (!Physics::Raycast(origin, Vector3{0, -1, 0}, hit, stepHeight + std::max(fall, 0.0f) + kSkin,
+                          groundMask, QueryTriggerInteraction::Ignore)) {
+        return false;
+    }
+    position.y = hit.point.y;
+    if (hit.normal.y >= std::cos(slopeLimit * Mathf::Deg2Rad)) return true;
+    // Too steep to stand on: slide off it downhill.
+    velocity_.y = 0;
+    position = position + Vector3{hit.normal.x, 0, hit.normal.z} * (runSpeed * Time::fixedDeltaTime);
+    return false;
+}
+
+void CharacterMotor::Turn(Vector3 moved, float dt) {
+    Vector3 look = moved;
+    if (faceTarget_) look = faceTarget_->transform().position() - transform().position();
+    look.y = 0;
+    if (look.magnitude() < 1e-4f) return;
+    const float current = transform().rotation().eulerAngles().y;
+    const float delta = DeltaAngle(current, YawOf(look));
+    const float step = std::clamp(delta, -turnSpeed * dt, turnSpeed * dt);
+    transform().SetRotation(Quaternion::Euler(0, current + step, 0));
+}
+
+void CharacterMotor::FaceDirection(Vector3 direction) {
+    direction.y = 0;
+    if (direction.magnitude() < 1e-4f) return;
+    transform().SetRotation(Quaternion::Euler(0, YawOf(direction), 0));
+}
+
+void CharacterMotor::UpdateAnimator(float planarSpeed) {
+    if (!animator_) return;
+    animator_->SetFloat("Speed", planarSpeed);
+    animator_->SetBool("Crouch", crouched_);
+}
+
+void CharacterMotor::SetCrouch(bool crouched) {
+    if (crouched == crouched_) return;
+    if (!crouched && !RoomToStand()) return;
+    crouched_ = crouched;
+    ApplyHeight();
+    if (animator_) animator_->SetBool("Crouch", crouched_);
+}
+
+bool CharacterMotor::RoomToStand() const {
+    RaycastHit hit;
+    return !Physics::Raycast(transform().position() + Vector3::up() * (crouchHeight - 0.1f),
+                             Vector3::up(), hit, standingHeight - crouchHeight + 0.1f, groundMask,
+                             QueryTriggerInteraction::Ignore);
+}
+
+void CharacterMotor::ApplyHeight() {
+    if (!capsule_) return;
+    capsule_->height = crouched_ ? crouchHeight : standingHeight;
+    capsule_->radius = radius;
+    capsule_->center = {0, capsule_->height * 0.5f, 0};
+}
+
+void CharacterMotor::HealToFull() {
+    if (auto* health = GetComponent<HealthController>()) health->ResetHealth();
+}
+
+void CharacterMotor::OnTriggerEnter(Collider& other) {
+    GameObject& o = other.gameObject();
+    if (o.layer == LayerMask::NameToLayer("Water")) {
+        water_ = &o;
+    } else if (o.CompareTag("Ladder")) {
+        ladder_ = &o;
+        if (state_ != MotorState::Climb) onShowActionButton.Invoke();
+    } else if (o.GetComponent<ActionTrigger>() != nullptr) {
+        actionTrigger_ = &o;
+        onShowActionButton.Invoke();
+    }
+}
+
+void CharacterMotor::OnTriggerExit(Collider& other) {
+    GameObject& o = other.gameObject();
+    if (water_.get() == &o) {
+        water_ = Ref<GameObject>();
+        if (state_ == MotorState::Swim) {
+            state_ = MotorState::Air;
+            if (animator_) animator_->SetBool("Swim", false);
+            onEndSwim.Invoke();
+        }
+    } else if (ladder_.get() == &o) {
+        ladder_ = Ref<GameObject>();
+        if (state_ == MotorState::Climb) EndClimb(false);
+        onHideActionButton.Invoke();
+    } else if (actionTrigger_.get() == &o) {
+        actionTrigger_ = Ref<GameObject>();
+        onHideActionButton.Invoke();
+    }
+}
+
+}  // namespace kage
