@@ -57,6 +57,8 @@ class CharacterMotor final : public Behaviour {
     [[nodiscard]] bool crouched() const { return crouched_; }
     [[nodiscard]] bool isGrounded() const { return state_ == MotorState::Ground; }
     [[nodiscard]] MotorState state() const { return state_; }
+    // Inside a ladder or action trigger, where the action press does something.
+    [[nodiscard]] bool canAct() const { return ladder_ || actionTrigger_; }
     [[nodiscard]] Vector3 velocity() const { return velocity_; }
     // Faces this target while set (lock-on, the driver's face).
     void SetFaceTarget(Ref<GameObject> target) { faceTarget_ = target; }

@@ -5,6 +5,7 @@
 #include "app/kage/commands/CheckCommands.h"
 #include "app/kage/commands/ClockCommands.h"
 #include "app/kage/commands/DeviceCommands.h"
+#include "app/kage/commands/HeroCommands.h"
 #include "app/kage/commands/InputCommands.h"
 #include "app/kage/commands/PrefCommands.h"
 #include "app/kage/commands/QueryCommands.h"
@@ -28,6 +29,7 @@ void AddDriverCommands(CommandTable& table) {
     AddAnalyticsCommands(table);
     AddClockCommands(table);
     AddSceneCommands(table);
+    AddHeroCommands(table);
 }
 
 }  // namespace kage
