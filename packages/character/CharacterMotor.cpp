@@ -22,8 +22,8 @@ constexpr float kSkin = 0.02f;
 constexpr float kGroundSnap = 0.05f;
 // Where a climb ends on the ledge, in front of the ladder's top.
 constexpr float kLadderStepOff = 0.6f;
-// A climber's distance in front of the rungs.
-constexpr float kLadderStandOff = 0.45f;
+// How high above the water a bank may be for a swimmer to climb out onto it.
+constexpr float kBankReach = 0.3f;
 
 float YawOf(Vector3 d) { return std::atan2(d.x, d.z) * Mathf::Rad2Deg; }
 
@@ -123,6 +123,10 @@ void CharacterMotor::Swim(float dt) {
     if (volume != nullptr) {
         const float surface = volume->bounds().max().y;
         pos.y = surface - swimDepth;
+        if (ClimbOutOnto(pos, wish, surface)) {
+            transform().SetPosition(pos);
+            return EndSwim();
+        }
         Vector3 feet = pos;
         // Shallow ground under the feet: the hero wades out.
         if (SnapToGround(feet, 0) && surface - feet.y < swimDepth - 0.1f) {
@@ -133,10 +137,40 @@ void CharacterMotor::Swim(float dt) {
     transform().SetPosition(pos);
     Turn(moved, dt);
     UpdateAnimator(moved.magnitude() / dt);
-    if (!leave) return;
+    if (leave) EndSwim();
+}
+
+bool CharacterMotor::ClimbOutOnto(Vector3& position, Vector3 wish, float surface) const {
+    if (wish.magnitude() < 0.1f) return false;
+    const Vector3 dir = wish.normalized();
+    if (WallDistance(position, dir, radius + 0.1f, nullptr) >= radius + 0.1f) return false;
+    RaycastHit hit;
+    const Vector3 above = position + dir * (radius + 0.2f) + Vector3::up() * (swimDepth + kBankReach + 0.1f);
+    if (!Physics::Raycast(above, Vector3{0, -1, 0}, hit, swimDepth + kBankReach + 0.1f, groundMask,
+                          QueryTriggerInteraction::Ignore)) {
+        return false;
+    }
+    if (hit.normal.y < std::cos(slopeLimit * Mathf::Deg2Rad) || hit.point.y > surface + kBankReach) {
+        return false;
+    }
+    position = hit.point;
+    return true;
+}
+
+void CharacterMotor::EndSwim() {
     state_ = MotorState::Ground;
     if (animator_) animator_->SetBool("Swim", false);
     onEndSwim.Invoke();
+}
+
+void CharacterMotor::ShowAction(bool show) {
+    if (show == actionShown_) return;
+    actionShown_ = show;
+    if (show) {
+        onShowActionButton.Invoke();
+    } else {
+        onHideActionButton.Invoke();
+    }
 }
 
 void CharacterMotor::StartClimb() {
@@ -145,12 +179,12 @@ void CharacterMotor::StartClimb() {
     if (crouched_) SetCrouch(false);
     const Transform& rungs = ladder_->transform();
     Vector3 pos = transform().position();
-    Vector3 at = rungs.position() - rungs.forward() * kLadderStandOff;
+    Vector3 at = rungs.position() - rungs.forward() * radius;  // touching the rungs
     const float bottom = ladder_->GetComponent<Collider>()->bounds().min().y;
     transform().SetPosition({at.x, std::max(pos.y, bottom), at.z});
     FaceDirection(rungs.forward());
     if (animator_) animator_->SetBool("Climb", true);
-    onHideActionButton.Invoke();
+    ShowAction(false);
     onStartClimb.Invoke();
 }
 
@@ -176,9 +210,10 @@ void CharacterMotor::Climb(float dt) {
 
 void CharacterMotor::EndClimb(bool atTop) {
     state_ = atTop ? MotorState::Air : MotorState::Ground;
+    if (atTop) ladder_ = Ref<GameObject>();
     if (animator_) animator_->SetBool("Climb", false);
     onEndClimb.Invoke();
-    if (!atTop && ladder_) onShowActionButton.Invoke();
+    if (!atTop && ladder_) ShowAction(true);
 }
 
 Vector3 CharacterMotor::BlockedMove(Vector3 position, Vector3 move) const {
@@ -292,10 +327,10 @@ void CharacterMotor::OnTriggerEnter(Collider& other) {
         water_ = &o;
     } else if (o.CompareTag("Ladder")) {
         ladder_ = &o;
-        if (state_ != MotorState::Climb) onShowActionButton.Invoke();
+        if (state_ != MotorState::Climb) ShowAction(true);
     } else if (o.GetComponent<ActionTrigger>() != nullptr) {
         actionTrigger_ = &o;
-        onShowActionButton.Invoke();
+        ShowAction(true);
     }
 }
 
@@ -303,18 +338,16 @@ void CharacterMotor::OnTriggerExit(Collider& other) {
     GameObject& o = other.gameObject();
     if (water_.get() == &o) {
         water_ = Ref<GameObject>();
-        if (state_ == MotorState::Swim) {
-            state_ = MotorState::Air;
-            if (animator_) animator_->SetBool("Swim", false);
-            onEndSwim.Invoke();
-        }
+        if (state_ == MotorState::Swim) EndSwim();
     } else if (ladder_.get() == &o) {
+        // A climber's capsule may round off the rungs near the top; the climb itself decides
+        // when it ends.
+        if (state_ == MotorState::Climb) return;
         ladder_ = Ref<GameObject>();
-        if (state_ == MotorState::Climb) EndClimb(false);
-        onHideActionButton.Invoke();
+        ShowAction(false);
     } else if (actionTrigger_.get() == &o) {
         actionTrigger_ = Ref<GameObject>();
-        onHideActionButton.Invoke();
+        ShowAction(false);
     }
 }
 

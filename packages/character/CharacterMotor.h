@@ -71,6 +71,9 @@ class CharacterMotor final : public Behaviour {
     void Walk(float dt);
     void Swim(float dt);
     void Climb(float dt);
+    [[nodiscard]] bool ClimbOutOnto(Vector3& position, Vector3 wish, float surface) const;
+    void EndSwim();
+    void ShowAction(bool show);
     [[nodiscard]] Vector3 BlockedMove(Vector3 position, Vector3 move) const;
     [[nodiscard]] float WallDistance(Vector3 position, Vector3 direction, float length,
                                      Vector3* normal) const;
@@ -93,6 +96,7 @@ class CharacterMotor final : public Behaviour {
     Vector3 velocity_;
     MotorState state_ = MotorState::Air;
     bool crouched_ = false;
+    bool actionShown_ = false;
 };
 
 }  // namespace kage
