@@ -43,6 +43,26 @@ void CharacterMotor::Awake() {
     animator_ = GetComponent<Animator>();
     capsule_ = GetComponent<CapsuleCollider>();
     ApplyHeight();
+    if (auto* health = GetComponent<HealthController>()) {
+        health->onReceiveDamage.Add([self = Ref<CharacterMotor>(this)](const Damage& d) {
+            if (self) self->OnDamaged(d);
+        });
+        health->onDead.Add([self = Ref<CharacterMotor>(this)](GameObject&) {
+            if (self) self->OnDied();
+        });
+    }
+}
+
+void CharacterMotor::OnDamaged(const Damage& damage) {
+    if (animator_) animator_->SetTrigger("Hit");
+    if (damage.heavy) staggerLeft_ = heavyHitStagger;
+}
+
+void CharacterMotor::OnDied() {
+    if (animator_) animator_->SetTrigger("Death");
+    if (input_) input_->LockAllInput(true);
+    SetFaceTarget(nullptr);
+    aimDirection_ = {};
 }
 
 void CharacterMotor::FixedUpdate() {
@@ -69,7 +89,9 @@ void CharacterMotor::Walk(float dt) {
             onAction.Invoke(*actionTrigger_);
         }
     }
-    const Vector3 wish = input_ ? input_->MoveDirection() * CurrentSpeed() : Vector3{};
+    staggerLeft_ = std::max(0.0f, staggerLeft_ - dt);
+    const bool halted = staggerLeft_ > 0;
+    const Vector3 wish = input_ && !halted ? input_->MoveDirection() * CurrentSpeed() : Vector3{};
     const bool jump = input_ && input_->Consume(HeroButton::Jump);
     if (state_ == MotorState::Ground && jump && !crouched_) {
         velocity_.y = jumpSpeed;
@@ -273,7 +295,7 @@ bool CharacterMotor::SnapToGround(Vector3& position, float fall) {
 }
 
 void CharacterMotor::Turn(Vector3 moved, float dt) {
-    Vector3 look = moved;
+    Vector3 look = aimDirection_.magnitude() > 1e-4f ? aimDirection_ : moved;
     if (faceTarget_) look = faceTarget_->transform().position() - transform().position();
     look.y = 0;
     if (look.magnitude() < 1e-4f) return;

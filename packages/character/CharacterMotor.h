@@ -8,10 +8,15 @@
 // In a water volume (a trigger on the "Water" layer) deeper than `swimDepth` it swims at the
 // surface; on a ladder (a trigger tagged "Ladder") the action press starts a climb. The
 // events let the HUD swap control sets and put the weapon away.
+//
+// Hits play the animator's "Hit" reaction (a heavy blow also halts the hero briefly); at
+// death the animator's "Death" plays, all input is locked and the hero stops where it falls.
+// The death event is the HealthController's `onDead`.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "packages/character/Damage.h"
 
 namespace kage {
 
@@ -48,6 +53,9 @@ class CharacterMotor final : public Behaviour {
     Event<GameObject&> onAction;
     Event<> onJump;
 
+    // A blow stops the hero for this long when heavy (seconds).
+    float heavyHitStagger = 0.4f;
+
     void Awake() override;
     void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override;
@@ -62,6 +70,9 @@ class CharacterMotor final : public Behaviour {
     [[nodiscard]] Vector3 velocity() const { return velocity_; }
     // Faces this target while set (lock-on, the driver's face).
     void SetFaceTarget(Ref<GameObject> target) { faceTarget_ = target; }
+    // While non-zero the hero keeps looking along it whichever way it moves (aiming the
+    // bow); zero gives the facing back to the direction of travel.
+    void SetAimDirection(Vector3 direction) { aimDirection_ = direction; }
     // Turns at once to look along `direction` on the ground plane.
     void FaceDirection(Vector3 direction);
     // The player motor's heal to full.
@@ -69,6 +80,8 @@ class CharacterMotor final : public Behaviour {
 
   private:
     void Walk(float dt);
+    void OnDamaged(const Damage& damage);
+    void OnDied();
     void Swim(float dt);
     void Climb(float dt);
     [[nodiscard]] bool ClimbOutOnto(Vector3& position, Vector3 wish, float surface) const;
@@ -94,6 +107,8 @@ class CharacterMotor final : public Behaviour {
     Ref<GameObject> ladder_;
     Ref<GameObject> actionTrigger_;
     Vector3 velocity_;
+    Vector3 aimDirection_;
+    float staggerLeft_ = 0;
     MotorState state_ = MotorState::Air;
     bool crouched_ = false;
     bool actionShown_ = false;

@@ -5,9 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "packages/character/Arrow.h"
 #include "packages/character/CharacterInput.h"
+#include "packages/character/CharacterMotor.h"
 #include "packages/character/HealthController.h"
 #include "packages/character/ItemManager.h"
 
@@ -46,6 +48,14 @@ bool ShooterManager::bowInHand() const { return items_ && items_->hasBow(); }
 void ShooterManager::Update() {
     if (input_) SetDrawing(input_->intent().drawHeld);
     if (drawing_) SetPower(power_ + Time::deltaTime / drawTime);
+    if (auto* motor = GetComponent<CharacterMotor>()) motor->SetAimDirection(AimDirection());
+}
+
+Vector3 ShooterManager::AimDirection() const {
+    if (!aiming()) return {};
+    // Aimed along the camera when there is one, else straight on.
+    if (input_ && input_->cameraTransform) return input_->cameraTransform->forward();
+    return transform().forward();
 }
 
 void ShooterManager::SetDrawing(bool held) {

@@ -6,6 +6,7 @@
 // HUD's zoom button). While `isAlwaysAiming`, the hero holds the bow aimed.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace kage {
@@ -43,6 +44,7 @@ class ShooterManager final : public Behaviour {
 
   private:
     void SetPower(float power);
+    [[nodiscard]] Vector3 AimDirection() const;
     void Shoot();
 
     Ref<Animator> animator_;

@@ -4,6 +4,7 @@
 
 #include "engine/app/Input.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Animator.h"
 
 #include "tests/packages/character/HeroFixture.h"
 
@@ -114,6 +115,38 @@ TEST_F(MotorTest, MovesRelativeToTheCameraAndFacesWhereItGoes) {
     EXPECT_GT(p.x, 3.5f);
     EXPECT_NEAR(p.z, 0, 0.05f);
     EXPECT_NEAR(hero.transform().forward().x, 1, 0.01f);
+}
+
+}  // namespace
+}  // namespace kage::testing
+
+namespace kage::testing {
+namespace {
+
+TEST_F(MotorTest, AHeavyBlowHaltsTheHeroAndDeathStopsItForGood) {
+    Ground();
+    GameObject& hero = Hero();
+    auto& health = *hero.GetComponent<HealthController>();
+    auto& animator = *hero.GetComponent<Animator>();
+    int deaths = 0;
+    health.onDead.Add([&deaths](GameObject&) { ++deaths; });
+    InputOf(hero).SetMoveOverride(Vector3::forward());
+    Damage heavy;
+    heavy.value = 10;
+    heavy.heavy = true;
+    health.TakeDamage(heavy);
+    EXPECT_TRUE(animator.GetTrigger("Hit")) << "the hit reaction is asked for";
+    Seconds(0.3f);
+    EXPECT_NEAR(hero.transform().position().z, 0, 0.01f) << "staggered";
+    Seconds(0.5f);
+    const float walked = hero.transform().position().z;
+    EXPECT_GT(walked, 1.0f) << "walks on after the stagger";
+
+    health.Kill();
+    Seconds(1);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(InputOf(hero).lockAll());
+    EXPECT_NEAR(hero.transform().position().z, walked, 0.1f) << "the dead do not walk";
 }
 
 }  // namespace

@@ -91,5 +91,16 @@ TEST_F(ShooterTest, BowShownAndHiddenWithTheBowInHand) {
     EXPECT_FLOAT_EQ(shooter->drawPower(), 0) << "no bow, no draw";
 }
 
+TEST_F(ShooterTest, AlwaysAimingHoldsTheFacingWhileTheHeroMoves) {
+    shooter->isAlwaysAiming = true;
+    Frames(1);  // the zoom press comes before the stick
+    Walk(*hero, Vector3::right(), 1);
+    EXPECT_GT(hero->transform().position().x, 3.0f);
+    EXPECT_GT(hero->transform().forward().z, 0.99f) << "still aimed ahead";
+    shooter->isAlwaysAiming = false;
+    Walk(*hero, Vector3::right(), 0.5f);
+    EXPECT_GT(hero->transform().forward().x, 0.99f) << "turns to where it goes";
+}
+
 }  // namespace
 }  // namespace kage::testing
