@@ -242,14 +242,18 @@ Vector3 CharacterMotor::BlockedMove(Vector3 position, Vector3 move) const {
     const float length = move.magnitude();
     if (length < 1e-6f) return {};
     const Vector3 dir = move * (1.0f / length);
-    Vector3 normal;
-    const float free = WallDistance(position, dir, length + radius, &normal);
+    WallHit wall;
+    const float free = WallDistance(position, dir, length + radius, &wall);
     if (free >= length + radius) return move;
     const Vector3 first = dir * std::max(0.0f, free - radius - kSkin);
-    // Slide along the wall with what is left of the step.
-    Vector3 wall{normal.x, 0, normal.z};
-    wall = wall.normalized();
-    const Vector3 slide = move - wall * Vector3::Dot(move, wall);
+    // Only the capsule's edge caught a corner: ease sideways round it.
+    Vector3 away = wall.side * -1.0f;
+    Vector3 slide = away * length;
+    if (!wall.edgeOnly) {
+        // Slide along the wall with what is left of the step.
+        away = Vector3{wall.normal.x, 0, wall.normal.z}.normalized();
+        slide = move - away * Vector3::Dot(move, away);
+    }
     const float slideLength = slide.magnitude();
     if (slideLength < 1e-5f) return first;
     const Vector3 slideDir = slide * (1.0f / slideLength);
@@ -258,24 +262,31 @@ Vector3 CharacterMotor::BlockedMove(Vector3 position, Vector3 move) const {
 }
 
 float CharacterMotor::WallDistance(Vector3 position, Vector3 direction, float length,
-                                   Vector3* normal) const {
+                                   WallHit* wall) const {
     const float height = capsule_ ? capsule_->height : standingHeight;
     const float walkable = std::cos(slopeLimit * Mathf::Deg2Rad);
     const Vector3 side = Vector3::Cross(Vector3::up(), direction) * (radius * 0.7f);
     float nearest = length;
+    bool centreHit = false;
     for (float y : {stepHeight + 0.05f, height * 0.5f, height - 0.1f}) {
-        for (float s : {-1.0f, 0.0f, 1.0f}) {
+        for (float s : {0.0f, -1.0f, 1.0f}) {
             RaycastHit hit;
             const Vector3 origin = position + Vector3::up() * y + side * s;
             if (!Physics::Raycast(origin, direction, hit, length, groundMask,
                                   QueryTriggerInteraction::Ignore)) {
                 continue;
             }
-            if (hit.normal.y >= walkable || hit.distance >= nearest) continue;
+            if (hit.normal.y >= walkable) continue;
+            if (s == 0) centreHit = true;
+            if (hit.distance >= nearest) continue;
             nearest = hit.distance;
-            if (normal != nullptr) *normal = hit.normal;
+            if (wall != nullptr) {
+                wall->normal = hit.normal;
+                wall->side = side.normalized() * s;
+            }
         }
     }
+    if (wall != nullptr) wall->edgeOnly = !centreHit && wall->side.magnitude() > 0.5f;
     return nearest;
 }
 

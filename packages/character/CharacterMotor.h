@@ -88,8 +88,13 @@ class CharacterMotor final : public Behaviour {
     void EndSwim();
     void ShowAction(bool show);
     [[nodiscard]] Vector3 BlockedMove(Vector3 position, Vector3 move) const;
+    struct WallHit {
+        Vector3 normal;       // of the nearest wall the rays met
+        Vector3 side;         // unit, towards the side ray that met it; zero for the centre
+        bool edgeOnly = false;  // no centre ray met anything: the capsule's edge caught a corner
+    };
     [[nodiscard]] float WallDistance(Vector3 position, Vector3 direction, float length,
-                                     Vector3* normal) const;
+                                     WallHit* wall) const;
     bool SnapToGround(Vector3& position, float fall);
     void Turn(Vector3 direction, float dt);
     void UpdateAnimator(float planarSpeed);

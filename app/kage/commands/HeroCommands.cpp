@@ -27,8 +27,11 @@ constexpr double kMaxSeconds = 3600;
 constexpr double kWalkTimeout = 30;
 constexpr double kFightTimeout = 60;
 constexpr double kSwingTimeout = 5;
-// Close enough to a path corner or the goal (metres, on the ground plane).
+// Close enough to the goal (metres, on the ground plane).
 constexpr float kArrive = 0.5f;
+// Close enough to a corner on the way: the path rounds walls by less than the hero's radius
+// plus this, so cutting corners wider would catch the capsule on them.
+constexpr float kCorner = 0.2f;
 // Melee closes to this share of the weapon's reach before swinging.
 constexpr float kCloseIn = 0.8f;
 
@@ -126,7 +129,10 @@ bool WalkPath(DriverContext& context, Hero& h, std::vector<Vector3> corners, dou
     const bool arrived = context.RunUntil(
         [&] {
             const Vector3 at = h.object.transform().position();
-            while (next < corners.size() && Flat(corners[next] - at) < kArrive) ++next;
+            while (next < corners.size() &&
+                   Flat(corners[next] - at) < (next + 1 == corners.size() ? kArrive : kCorner)) {
+                ++next;
+            }
             if (next == corners.size() || h.health.isDead()) return true;
             h.input.SetMoveOverride(corners[next] - at);
             return false;

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "app/kage/Driver.h"
+#include "app/kage/ValueFormat.h"
 #include "content/templates/HeroTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/SceneManager.h"
 #include "packages/character/FighterBody.h"
@@ -28,6 +30,21 @@ void BuildYard(Scene& s) {
     bandit.transform().localPosition = {0, 0, 6};
     AddFighterBody(bandit);
     bandit.AddComponent<HealthController>();
+}
+
+// The yard walled across between the hero and a goal 8 m ahead, on a navigation mesh.
+void BuildWalledYard(Scene& s) {
+    GameObject& level = GameObject::Create("level", s);
+    level.AddComponent<NavMeshSurface>();
+    GameObject& ground = level.CreateChild("ground");
+    ground.layer = LayerMask::NameToLayer("Ground");
+    ground.transform().localPosition = {0, -0.5f, 0};
+    ground.AddComponent<BoxCollider>().size = {30, 1, 30};
+    GameObject& wall = level.CreateChild("wall");
+    wall.transform().localPosition = {0, 1.5f, 4};
+    wall.AddComponent<BoxCollider>().size = {12, 3, 0.5f};
+    GameObject::Create("goal", s).transform().localPosition = {0, 0, 8};
+    content::BuildHero(GameObject::Create("Hero", s));
 }
 
 class HeroCommandsTest : public testing::EngineTest {
@@ -88,6 +105,20 @@ TEST_F(HeroCommandsTest, GotoWalksThereAndFightKillsWithTheWeaponInHand) {
         EXPECT_EQ(fight.rfind("ok {\"swings\":" + std::to_string(c.swings) + ",", 0), 0u) << fight;
         EXPECT_TRUE(GameObject::Find("bandit")->GetComponent<HealthController>()->isDead());
     }
+}
+
+TEST_F(HeroCommandsTest, GotoFollowsTheNavigationMeshRoundAWall) {
+    SceneManager::Register("WalledYard", BuildWalledYard);
+    SceneManager::LoadScene("WalledYard");
+    Frames(2);
+    EXPECT_EQ(Answer("hero goto goal 20"), "ok");
+    const Vector3 at = GameObject::Find("Hero")->transform().position();
+    EXPECT_NEAR(at.x, 0, 0.5f);
+    EXPECT_NEAR(at.z, 8, 0.5f);
+    const std::string late = Answer("hero goto 0 -20 1");
+    const Vector3 stop = GameObject::Find("Hero")->transform().position();
+    EXPECT_EQ(late, "error: the hero did not get there within 1 s (stopped at " +
+                        ValueFormat::Number(stop.x) + " " + ValueFormat::Number(stop.z) + ")");
 }
 
 TEST_F(HeroCommandsTest, RefusesWhatTheHeroCannotDo) {

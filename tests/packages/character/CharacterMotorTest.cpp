@@ -151,3 +151,19 @@ TEST_F(MotorTest, AHeavyBlowHaltsTheHeroAndDeathStopsItForGood) {
 
 }  // namespace
 }  // namespace kage::testing
+
+namespace kage::testing {
+namespace {
+
+TEST_F(MotorTest, EasesRoundAWallEndItBarelyCatches) {
+    Ground();
+    Block("wall", {0, 1.5f, 3.2f}, {12, 3, 0.4f});  // ends at x = -6
+    GameObject& hero = Hero({-6.15f, 0, 0});
+    Walk(hero, Vector3::forward(), 2);
+    const Vector3 p = hero.transform().position();
+    EXPECT_GT(p.z, 5) << "past the wall";
+    EXPECT_LT(p.x, -6.2f);
+}
+
+}  // namespace
+}  // namespace kage::testing
