@@ -22,7 +22,7 @@ namespace kage::content {
 namespace {
 
 // Object names of the items, by inventory position.
-constexpr const char* kItemNames[kItemCount] = {"Axe", "Club", "Mace", "Sword",
+constexpr const char* kItemNames[kItemCount] = {"Axe",    "Club",   "Mace", "Sword",
                                                 "Hammer", "Shield", "Bow"};
 
 void AddItems(GameObject& root, ItemManager& items) {
@@ -57,6 +57,8 @@ void BuildHero(GameObject& root) {
     root.AddComponent<LockOn>();
 }
 
-void RegisterHeroTemplate() { Templates::Register(std::string(kHeroTemplate), BuildHero); }
+void RegisterHeroTemplate() {
+    Templates::Register(std::string(kHeroTemplate), BuildHero);
+}
 
 }  // namespace kage::content

@@ -82,6 +82,8 @@ bool CharacterInput::Allowed(HeroButton button) const {
     return button != HeroButton::Jump && button != HeroButton::Crouch;
 }
 
-void CharacterInput::DropPresses() { pressed_.fill(false); }
+void CharacterInput::DropPresses() {
+    pressed_.fill(false);
+}
 
 }  // namespace kage

@@ -25,7 +25,9 @@ constexpr float kLadderStepOff = 0.6f;
 // How high above the water a bank may be for a swimmer to climb out onto it.
 constexpr float kBankReach = 0.3f;
 
-float YawOf(Vector3 d) { return std::atan2(d.x, d.z) * Mathf::Rad2Deg; }
+float YawOf(Vector3 d) {
+    return std::atan2(d.x, d.z) * Mathf::Rad2Deg;
+}
 
 // The shortest turn from one yaw to another, -180..180 degrees.
 float DeltaAngle(float from, float to) {
@@ -38,7 +40,8 @@ float DeltaAngle(float from, float to) {
 }  // namespace
 
 void CharacterMotor::Awake() {
-    if (groundMask == 0) groundMask = LayerMask::GetMask({"Default", "Ground", "Enemy", "Companion"});
+    if (groundMask == 0)
+        groundMask = LayerMask::GetMask({"Default", "Ground", "Enemy", "Companion"});
     input_ = GetComponent<CharacterInput>();
     animator_ = GetComponent<Animator>();
     capsule_ = GetComponent<CapsuleCollider>();
@@ -68,9 +71,15 @@ void CharacterMotor::OnDied() {
 void CharacterMotor::FixedUpdate() {
     const float dt = Time::fixedDeltaTime;
     switch (state_) {
-        case MotorState::Swim: Swim(dt); break;
-        case MotorState::Climb: Climb(dt); break;
-        default: Walk(dt); break;
+        case MotorState::Swim:
+            Swim(dt);
+            break;
+        case MotorState::Climb:
+            Climb(dt);
+            break;
+        default:
+            Walk(dt);
+            break;
     }
 }
 
@@ -85,7 +94,8 @@ void CharacterMotor::Walk(float dt) {
     if (input_ && input_->Consume(HeroButton::Action)) {
         if (ladder_) return StartClimb();
         if (actionTrigger_) {
-            if (auto* t = actionTrigger_->GetComponent<ActionTrigger>()) t->onAction.Invoke(gameObject());
+            if (auto* t = actionTrigger_->GetComponent<ActionTrigger>())
+                t->onAction.Invoke(gameObject());
             onAction.Invoke(*actionTrigger_);
         }
     }
@@ -108,9 +118,10 @@ void CharacterMotor::Walk(float dt) {
     if (state_ == MotorState::Air) {
         float rise = velocity_.y * dt;
         RaycastHit hit;
-        if (rise > 0 && Physics::Raycast(pos + Vector3::up() * (capsule_ ? capsule_->height : standingHeight),
-                                         Vector3::up(), hit, rise + kSkin, groundMask,
-                                         QueryTriggerInteraction::Ignore)) {
+        if (rise > 0 &&
+            Physics::Raycast(pos + Vector3::up() * (capsule_ ? capsule_->height : standingHeight),
+                             Vector3::up(), hit, rise + kSkin, groundMask,
+                             QueryTriggerInteraction::Ignore)) {
             rise = 0;
             velocity_.y = 0;
         }
@@ -167,12 +178,14 @@ bool CharacterMotor::ClimbOutOnto(Vector3& position, Vector3 wish, float surface
     const Vector3 dir = wish.normalized();
     if (WallDistance(position, dir, radius + 0.1f, nullptr) >= radius + 0.1f) return false;
     RaycastHit hit;
-    const Vector3 above = position + dir * (radius + 0.2f) + Vector3::up() * (swimDepth + kBankReach + 0.1f);
+    const Vector3 above =
+        position + dir * (radius + 0.2f) + Vector3::up() * (swimDepth + kBankReach + 0.1f);
     if (!Physics::Raycast(above, Vector3{0, -1, 0}, hit, swimDepth + kBankReach + 0.1f, groundMask,
                           QueryTriggerInteraction::Ignore)) {
         return false;
     }
-    if (hit.normal.y < std::cos(slopeLimit * Mathf::Deg2Rad) || hit.point.y > surface + kBankReach) {
+    if (hit.normal.y < std::cos(slopeLimit * Mathf::Deg2Rad) ||
+        hit.point.y > surface + kBankReach) {
         return false;
     }
     position = hit.point;
@@ -301,7 +314,8 @@ bool CharacterMotor::SnapToGround(Vector3& position, float fall) {
     if (hit.normal.y >= std::cos(slopeLimit * Mathf::Deg2Rad)) return true;
     // Too steep to stand on: slide off it downhill.
     velocity_.y = 0;
-    position = position + Vector3{hit.normal.x, 0, hit.normal.z} * (runSpeed * Time::fixedDeltaTime);
+    position =
+        position + Vector3{hit.normal.x, 0, hit.normal.z} * (runSpeed * Time::fixedDeltaTime);
     return false;
 }
 

@@ -89,8 +89,8 @@ class CharacterMotor final : public Behaviour {
     void ShowAction(bool show);
     [[nodiscard]] Vector3 BlockedMove(Vector3 position, Vector3 move) const;
     struct WallHit {
-        Vector3 normal;       // of the nearest wall the rays met
-        Vector3 side;         // unit, towards the side ray that met it; zero for the centre
+        Vector3 normal;         // of the nearest wall the rays met
+        Vector3 side;           // unit, towards the side ray that met it; zero for the centre
         bool edgeOnly = false;  // no centre ray met anything: the capsule's edge caught a corner
     };
     [[nodiscard]] float WallDistance(Vector3 position, Vector3 direction, float length,

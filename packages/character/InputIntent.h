@@ -9,10 +9,10 @@ namespace kage {
 enum class HeroButton { Jump, Crouch, LightAttack, HeavyAttack, Action, LockOn, Count };
 
 struct InputIntent {
-    float horizontal = 0;  // joystick x, -1..1 (strafe right positive)
-    float vertical = 0;    // joystick y, -1..1 (forward positive)
-    float lookX = 0;       // camera drag this frame
-    bool run = true;       // a full stick runs unless walking is asked for
+    float horizontal = 0;    // joystick x, -1..1 (strafe right positive)
+    float vertical = 0;      // joystick y, -1..1 (forward positive)
+    float lookX = 0;         // camera drag this frame
+    bool run = true;         // a full stick runs unless walking is asked for
     bool drawHeld = false;   // the bow's draw (second combat button held)
     bool blockHeld = false;  // guard up
 };

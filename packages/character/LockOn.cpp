@@ -91,7 +91,9 @@ bool LockOn::Lock() {
     return true;
 }
 
-void LockOn::Release() { SetTarget(nullptr); }
+void LockOn::Release() {
+    SetTarget(nullptr);
+}
 
 void LockOn::Toggle() {
     if (target_) {

@@ -20,7 +20,9 @@ namespace {
 // A fighter's body is about this wide: the blow lands if the body's edge is within reach.
 constexpr float kBodyRadius = 0.35f;
 
-float Horizontal(Vector3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+float Horizontal(Vector3 v) {
+    return std::sqrt(v.x * v.x + v.z * v.z);
+}
 
 }  // namespace
 

@@ -43,7 +43,9 @@ void ShooterManager::OnDestroy() {
     items_->onUnequipItem.Remove(unequipToken_);
 }
 
-bool ShooterManager::bowInHand() const { return items_ && items_->hasBow(); }
+bool ShooterManager::bowInHand() const {
+    return items_ && items_->hasBow();
+}
 
 void ShooterManager::Update() {
     if (input_) SetDrawing(input_->intent().drawHeld);

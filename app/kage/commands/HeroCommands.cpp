@@ -80,7 +80,9 @@ bool IsNumber(const std::string& word) {
     return !word.empty() && end == word.c_str() + word.size();
 }
 
-float Flat(Vector3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+float Flat(Vector3 v) {
+    return std::sqrt(v.x * v.x + v.z * v.z);
+}
 
 nlohmann::ordered_json Hand(const ItemManager& items, int area) {
     const Item* item = items.equipped(area);
@@ -89,9 +91,12 @@ nlohmann::ordered_json Hand(const ItemManager& items, int area) {
 
 const char* ControlSet(MotorState state) {
     switch (state) {
-        case MotorState::Swim: return "swim";
-        case MotorState::Climb: return "climb";
-        default: return "thirdPerson";
+        case MotorState::Swim:
+            return "swim";
+        case MotorState::Climb:
+            return "climb";
+        default:
+            return "thirdPerson";
     }
 }
 
@@ -119,7 +124,8 @@ Answer Get(DriverContext&, const CommandArgs&) {
     j["controlSet"] = ControlSet(h.motor.state());
     j["alive"] = !h.health.isDead();
     GameObject* target = h.lockOn.target();
-    j["lockedTarget"] = target ? nlohmann::ordered_json(target->name) : nlohmann::ordered_json(nullptr);
+    j["lockedTarget"] =
+        target ? nlohmann::ordered_json(target->name) : nlohmann::ordered_json(nullptr);
     return Answer::Ok(ValueFormat::Json(j));
 }
 
@@ -147,8 +153,8 @@ std::vector<Vector3> PathTo(Vector3 from, Vector3 goal) {
     if (surface == nullptr || surface->navMesh() == nullptr) return {goal};
     NavPath path = surface->navMesh()->CalculatePath(from, goal);
     if (path.status == NavMeshPathStatus::PathInvalid) {
-        throw CommandError("no way on the navigation mesh to " + ValueFormat::Number(goal.x) +
-                           " " + ValueFormat::Number(goal.z));
+        throw CommandError("no way on the navigation mesh to " + ValueFormat::Number(goal.x) + " " +
+                           ValueFormat::Number(goal.z));
     }
     return path.corners;
 }
@@ -170,9 +176,9 @@ Answer Goto(DriverContext& context, const CommandArgs& args) {
         return Answer::Ok();
     }
     const Vector3 at = h.object.transform().position();
-    return Answer::Error("the hero did not get there within " + ValueFormat::Number(static_cast<float>(seconds)) +
-                         " s (stopped at " + ValueFormat::Number(at.x) + " " +
-                         ValueFormat::Number(at.z) + ")");
+    return Answer::Error("the hero did not get there within " +
+                         ValueFormat::Number(static_cast<float>(seconds)) + " s (stopped at " +
+                         ValueFormat::Number(at.x) + " " + ValueFormat::Number(at.z) + ")");
 }
 
 Answer Face(DriverContext& context, const CommandArgs& args) {
@@ -192,7 +198,8 @@ bool Swing(DriverContext& context, Hero& h, bool heavy) {
 
 Answer Attack(DriverContext& context, const CommandArgs& args) {
     Hero h = LivingHero();
-    if (h.shooter.bowInHand()) throw CommandError("the bow is in hand: use hero draw and hero release");
+    if (h.shooter.bowInHand())
+        throw CommandError("the bow is in hand: use hero draw and hero release");
     bool heavy = false;
     size_t count = 0;
     if (args.has(0) && (args.Word(0) == "light" || args.Word(0) == "heavy")) {
@@ -298,13 +305,15 @@ Answer Fight(DriverContext& context, const CommandArgs& args) {
     h.input.SetMoveOverride({});
     h.input.SetDrawHeld(false);
     if (!won || !foeHealth->isDead()) {
-        return Answer::Error(h.health.isDead() ? "the hero died fighting " + foe.name
-                                               : foe.name + " still stands after " +
-                                                     ValueFormat::Number(static_cast<float>(seconds)) + " s");
+        return Answer::Error(h.health.isDead()
+                                 ? "the hero died fighting " + foe.name
+                                 : foe.name + " still stands after " +
+                                       ValueFormat::Number(static_cast<float>(seconds)) + " s");
     }
     nlohmann::ordered_json j;
     j["swings"] = swings;
-    j["seconds"] = ValueFormat::JsonNumber(static_cast<float>(std::round((Time::time - start) * 100) / 100));
+    j["seconds"] =
+        ValueFormat::JsonNumber(static_cast<float>(std::round((Time::time - start) * 100) / 100));
     return Answer::Ok(ValueFormat::Json(j));
 }
 

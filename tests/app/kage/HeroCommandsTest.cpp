@@ -6,8 +6,8 @@
 #include "app/kage/ValueFormat.h"
 #include "content/templates/HeroTemplate.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/SceneManager.h"
 #include "packages/character/FighterBody.h"
@@ -89,9 +89,9 @@ TEST_F(HeroCommandsTest, GotoWalksThereAndFightKillsWithTheWeaponInHand) {
     };
     // A bandit's 100 hit points take 3 axe, 4 club, 3 mace, 3 sword or 2 hammer body blows;
     // one fully drawn arrow.
-    for (const Case c : {Case{ItemKind::Axe, 3}, Case{ItemKind::Club, 4}, Case{ItemKind::Mace, 3},
-                         Case{ItemKind::Sword, 3}, Case{ItemKind::Hammer, 2},
-                         Case{ItemKind::Bow, 1}}) {
+    for (const Case c :
+         {Case{ItemKind::Axe, 3}, Case{ItemKind::Club, 4}, Case{ItemKind::Mace, 3},
+          Case{ItemKind::Sword, 3}, Case{ItemKind::Hammer, 2}, Case{ItemKind::Bow, 1}}) {
         SCOPED_TRACE(ToString(c.weapon));
         SceneManager::LoadScene("Yard");
         Frames(2);

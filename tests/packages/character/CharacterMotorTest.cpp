@@ -5,7 +5,6 @@
 #include "engine/app/Input.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Animator.h"
-
 #include "tests/packages/character/HeroFixture.h"
 
 namespace kage::testing {
@@ -37,11 +36,16 @@ TEST_F(MotorTest, ObstaclesAhead) {
         {"a 0.3 m step is climbed", {0, 0.15f, 23}, {10, 0.3f, 40}, 0, 10, 30, 0.27f, 0.33f},
         {"a 0.7 m ledge blocks", {0, 0.35f, 23}, {10, 0.7f, 40}, 0, 2.5f, 2.66f, -0.03f, 0.03f},
         // A 30 degree ramp from z = 3 rising to +z: the hero walks up it.
-        {"a 30 degree ramp is walked up", {0, 7.283f, 16.115f}, {10, 0.5f, 30}, -30, 15, 25,
-         5, 15},
+        {"a 30 degree ramp is walked up", {0, 7.283f, 16.115f}, {10, 0.5f, 30}, -30, 15, 25, 5, 15},
         // A 60 degree slope is a wall.
-        {"a 60 degree slope blocks", {0, 4.205f, 5.7165f}, {10, 0.5f, 10}, -60, 2.0f,
-         3.0f, -0.03f, 0.6f},
+        {"a 60 degree slope blocks",
+         {0, 4.205f, 5.7165f},
+         {10, 0.5f, 10},
+         -60,
+         2.0f,
+         3.0f,
+         -0.03f,
+         0.6f},
     };
     for (const Case& c : cases) {
         Runtime::Reset();

@@ -47,8 +47,12 @@ class HeroTest : public EngineTest {
         h.maxHealth = health;
         return h;
     }
-    static CharacterInput& InputOf(GameObject& hero) { return *hero.GetComponent<CharacterInput>(); }
-    static CharacterMotor& MotorOf(GameObject& hero) { return *hero.GetComponent<CharacterMotor>(); }
+    static CharacterInput& InputOf(GameObject& hero) {
+        return *hero.GetComponent<CharacterInput>();
+    }
+    static CharacterMotor& MotorOf(GameObject& hero) {
+        return *hero.GetComponent<CharacterMotor>();
+    }
     // Walks along `direction` for `seconds`, then lets go of the stick.
     static void Walk(GameObject& hero, Vector3 direction, float seconds) {
         InputOf(hero).SetMoveOverride(direction);

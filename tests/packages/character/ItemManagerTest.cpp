@@ -24,18 +24,18 @@ TEST_F(ItemTest, EquipRules) {
         std::string now0, now1, early1, late0, late1;
     };
     const Case cases[] = {
-        {"axe, shield after the delay", [](ItemManager& m) { m.EquipWeapon(ItemKind::Axe); },
-         "axe", "-", "-", "axe", "shield"},
-        {"club", [](ItemManager& m) { m.EquipWeapon(ItemKind::Club); }, "club", "-", "-",
-         "club", "shield"},
+        {"axe, shield after the delay", [](ItemManager& m) { m.EquipWeapon(ItemKind::Axe); }, "axe",
+         "-", "-", "axe", "shield"},
+        {"club", [](ItemManager& m) { m.EquipWeapon(ItemKind::Club); }, "club", "-", "-", "club",
+         "shield"},
         {"sword", [](ItemManager& m) { m.EquipWeapon(ItemKind::Sword); }, "sword", "-", "-",
          "sword", "shield"},
         {"hammer", [](ItemManager& m) { m.EquipWeapon(ItemKind::Hammer); }, "hammer", "-", "-",
          "hammer", "shield"},
-        {"mace gets no shield", [](ItemManager& m) { m.EquipWeapon(ItemKind::Mace); }, "mace",
-         "-", "-", "mace", "-"},
-        {"bow in the other hand at once", [](ItemManager& m) { m.EquipWeapon(ItemKind::Bow); },
-         "-", "bow", "bow", "-", "bow"},
+        {"mace gets no shield", [](ItemManager& m) { m.EquipWeapon(ItemKind::Mace); }, "mace", "-",
+         "-", "mace", "-"},
+        {"bow in the other hand at once", [](ItemManager& m) { m.EquipWeapon(ItemKind::Bow); }, "-",
+         "bow", "bow", "-", "bow"},
         {"sword then at once mace: the sword's shield never comes",
          [](ItemManager& m) {
              m.EquipWeapon(ItemKind::Sword);

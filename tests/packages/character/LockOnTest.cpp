@@ -26,7 +26,7 @@ class LockOnTest : public HeroTest {
 
 TEST_F(LockOnTest, PicksTheBestInViewSwitchesAndReleases) {
     Dummy("ahead", {0, 0, 8});
-    Dummy("right", {5, 0, 5});   // 45 degrees right, 7 m
+    Dummy("right", {5, 0, 5});  // 45 degrees right, 7 m
     Dummy("behind", {0, 0, -3});
     Dummy("far", {0, 0, 24});
     Dummy("walled", {-4, 0, 4});

@@ -15,8 +15,10 @@ struct Weapon {
     ItemKind item;
     int kind;  // the animator's
 };
-constexpr Weapon kWeapons[] = {{"axe", ItemKind::Axe, 1},     {"club", ItemKind::Club, 2},
-                               {"mace", ItemKind::Mace, 3},   {"sword", ItemKind::Sword, 4},
+constexpr Weapon kWeapons[] = {{"axe", ItemKind::Axe, 1},
+                               {"club", ItemKind::Club, 2},
+                               {"mace", ItemKind::Mace, 3},
+                               {"sword", ItemKind::Sword, 4},
                                {"hammer", ItemKind::Hammer, 5}};
 
 // Swings once at a dummy placed `distance` m away at `angle` degrees off the hero's facing;
