@@ -12,6 +12,7 @@
 #include "packages/character/ActionTrigger.h"
 #include "packages/character/CharacterInput.h"
 #include "packages/character/HealthController.h"
+#include "packages/character/Horse.h"
 
 namespace kage {
 namespace {
@@ -77,6 +78,9 @@ void CharacterMotor::FixedUpdate() {
         case MotorState::Climb:
             Climb(dt);
             break;
+        case MotorState::Ride:
+            Ride(dt);
+            break;
         default:
             Walk(dt);
             break;
@@ -93,6 +97,7 @@ void CharacterMotor::Walk(float dt) {
     if (input_ && input_->Consume(HeroButton::Crouch)) SetCrouch(!crouched_);
     if (input_ && input_->Consume(HeroButton::Action)) {
         if (ladder_) return StartClimb();
+        if (horse_) return Mount();
         if (actionTrigger_) {
             if (auto* t = actionTrigger_->GetComponent<ActionTrigger>())
                 t->onAction.Invoke(gameObject());
@@ -206,6 +211,44 @@ void CharacterMotor::ShowAction(bool show) {
     } else {
         onHideActionButton.Invoke();
     }
+}
+
+void CharacterMotor::Mount() {
+    riding_ = horse_;
+    state_ = MotorState::Ride;
+    velocity_ = {};
+    if (crouched_) SetCrouch(false);
+    ShowAction(false);
+    if (capsule_) capsule_->SetEnabled(false);  // the horse's body carries the rider
+    riding_->GetComponent<Horse>()->onMount.Invoke();
+}
+
+void CharacterMotor::Ride(float dt) {
+    if (!riding_) return Dismount();
+    if (input_ && input_->Consume(HeroButton::Action)) return Dismount();
+    Transform& horse = riding_->transform();
+    const Horse& h = *riding_->GetComponent<Horse>();
+    Vector3 pos = horse.position();
+    const Vector3 wish = input_ ? input_->MoveDirection() * h.gallopSpeed : Vector3{};
+    const Vector3 moved = BlockedMove(pos, wish * dt);
+    pos = pos + moved;
+    SnapToGround(pos, stepHeight + kGroundSnap);
+    horse.SetPosition(pos);
+    if (moved.magnitude() > 1e-4f) horse.SetRotation(Quaternion::Euler(0, YawOf(moved), 0));
+    transform().SetPosition(pos + Vector3::up() * h.saddleHeight);
+    transform().SetRotation(horse.rotation());
+    if (animator_) animator_->SetFloat("Speed", 0);  // seated
+}
+
+void CharacterMotor::Dismount() {
+    state_ = MotorState::Air;
+    if (capsule_) capsule_->SetEnabled(true);
+    GameObject* horse = riding_.get();
+    riding_ = nullptr;
+    if (horse == nullptr) return;
+    const Horse& h = *horse->GetComponent<Horse>();
+    transform().SetPosition(horse->transform().position() - horse->transform().right() * h.dismountSide);
+    h.onDismount.Invoke();
 }
 
 void CharacterMotor::StartClimb() {
@@ -378,6 +421,9 @@ void CharacterMotor::OnTriggerEnter(Collider& other) {
     } else if (o.GetComponent<ActionTrigger>() != nullptr) {
         actionTrigger_ = &o;
         ShowAction(true);
+    } else if (o.GetComponent<Horse>() != nullptr) {
+        horse_ = &o;
+        if (state_ != MotorState::Ride) ShowAction(true);
     }
 }
 
@@ -394,6 +440,9 @@ void CharacterMotor::OnTriggerExit(Collider& other) {
         ShowAction(false);
     } else if (actionTrigger_.get() == &o) {
         actionTrigger_ = Ref<GameObject>();
+        ShowAction(false);
+    } else if (horse_.get() == &o) {
+        horse_ = Ref<GameObject>();
         ShowAction(false);
     }
 }

@@ -7,7 +7,8 @@
 //
 // In a water volume (a trigger on the "Water" layer) deeper than `swimDepth` it swims at the
 // surface; on a ladder (a trigger tagged "Ladder") the action press starts a climb. The
-// events let the HUD swap control sets and put the weapon away.
+// events let the HUD swap control sets and put the weapon away. Near a Horse the action
+// press mounts it and rides it with the stick; pressed again it dismounts.
 //
 // Hits play the animator's "Hit" reaction (a heavy blow also halts the hero briefly); at
 // death the animator's "Death" plays, all input is locked and the hero stops where it falls.
@@ -26,7 +27,7 @@ class CharacterInput;
 class Collider;
 class HealthController;
 
-enum class MotorState { Ground, Air, Swim, Climb };
+enum class MotorState { Ground, Air, Swim, Climb, Ride };
 
 class CharacterMotor final : public Behaviour {
   public:
@@ -66,7 +67,9 @@ class CharacterMotor final : public Behaviour {
     [[nodiscard]] bool isGrounded() const { return state_ == MotorState::Ground; }
     [[nodiscard]] MotorState state() const { return state_; }
     // Inside a ladder or action trigger, where the action press does something.
-    [[nodiscard]] bool canAct() const { return ladder_ || actionTrigger_; }
+    [[nodiscard]] bool canAct() const { return ladder_ || actionTrigger_ || horse_ || riding_; }
+    // The horse being ridden, or nullptr.
+    [[nodiscard]] GameObject* mount() const { return riding_.get(); }
     [[nodiscard]] Vector3 velocity() const { return velocity_; }
     // Faces this target while set (lock-on, the driver's face).
     void SetFaceTarget(Ref<GameObject> target) { faceTarget_ = target; }
@@ -84,6 +87,9 @@ class CharacterMotor final : public Behaviour {
     void OnDied();
     void Swim(float dt);
     void Climb(float dt);
+    void Ride(float dt);
+    void Mount();
+    void Dismount();
     [[nodiscard]] bool ClimbOutOnto(Vector3& position, Vector3 wish, float surface) const;
     void EndSwim();
     void ShowAction(bool show);
@@ -111,6 +117,8 @@ class CharacterMotor final : public Behaviour {
     Ref<GameObject> water_;
     Ref<GameObject> ladder_;
     Ref<GameObject> actionTrigger_;
+    Ref<GameObject> horse_;
+    Ref<GameObject> riding_;
     Vector3 velocity_;
     Vector3 aimDirection_;
     float staggerLeft_ = 0;

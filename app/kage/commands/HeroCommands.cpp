@@ -95,6 +95,8 @@ const char* ControlSet(MotorState state) {
             return "swim";
         case MotorState::Climb:
             return "climb";
+        case MotorState::Ride:
+            return "horse";
         default:
             return "thirdPerson";
     }
@@ -263,7 +265,7 @@ Answer Jump(DriverContext& context, const CommandArgs&) {
 
 Answer Action(DriverContext& context, const CommandArgs&) {
     Hero h = LivingHero();
-    if (!h.motor.canAct()) throw CommandError("the hero is at no ladder or action place");
+    if (!h.motor.canAct()) throw CommandError("the hero is at no ladder, horse or action place");
     h.input.Press(HeroButton::Action);
     context.RunFrames(2);
     return Answer::Ok();

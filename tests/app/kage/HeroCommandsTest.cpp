@@ -124,7 +124,7 @@ TEST_F(HeroCommandsTest, GotoFollowsTheNavigationMeshRoundAWall) {
 TEST_F(HeroCommandsTest, RefusesWhatTheHeroCannotDo) {
     EXPECT_EQ(Answer("hero release"), "error: the bow is not drawn");
     EXPECT_EQ(Answer("hero draw 0.5"), "error: the bow is not in hand");
-    EXPECT_EQ(Answer("hero action"), "error: the hero is at no ladder or action place");
+    EXPECT_EQ(Answer("hero action"), "error: the hero is at no ladder, horse or action place");
     Items().EquipWeapon(ItemKind::Bow);
     EXPECT_EQ(Answer("hero attack"), "error: the bow is in hand: use hero draw and hero release");
     EXPECT_EQ(Answer("hero draw 0.5"), "ok");

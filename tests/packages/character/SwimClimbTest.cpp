@@ -6,6 +6,7 @@
 #include "engine/app/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "packages/character/ActionTrigger.h"
+#include "packages/character/Horse.h"
 #include "tests/packages/character/HeroFixture.h"
 
 namespace kage::testing {
@@ -85,6 +86,40 @@ TEST_F(SwimClimbTest, AnActionTriggerShowsTheButtonAndTakesThePress) {
     EXPECT_EQ(pulled, 1);
     Walk(hero, Vector3::forward(), 1.5f);
     EXPECT_EQ(log, (std::vector<std::string>{"show action", "hide action"}));
+}
+
+}  // namespace
+}  // namespace kage::testing
+
+namespace kage::testing {
+namespace {
+
+TEST_F(SwimClimbTest, MountsRidesAndDismountsAHorse) {
+    Ground();
+    GameObject& horse = Volume("horse", {0, 0.8f, 3}, {1.2f, 1.6f, 2.4f});
+    auto& mount = horse.AddComponent<Horse>();
+    mount.onMount.Add([this] { log.push_back("mount"); });
+    mount.onDismount.Add([this] { log.push_back("dismount"); });
+    horse.transform().localPosition = {0, 0, 3};
+    horse.GetComponent<BoxCollider>()->center = {0, 0.8f, 0};
+    GameObject& hero = Hero();
+    Listen(MotorOf(hero));
+    Walk(hero, Vector3::forward(), 0.5f);
+    InputOf(hero).Press(HeroButton::Action);
+    Frames(3);
+    EXPECT_EQ(MotorOf(hero).mount(), &horse);
+    Walk(hero, Vector3::forward(), 2);
+    EXPECT_GT(horse.transform().position().z, 3 + 15.0f) << "gallops";
+    EXPECT_NEAR(hero.transform().position().z, horse.transform().position().z, 0.01f);
+    EXPECT_NEAR(hero.transform().position().y, 1.1f, 0.05f) << "in the saddle";
+    InputOf(hero).Press(HeroButton::Action);
+    Seconds(1);
+    EXPECT_EQ(MotorOf(hero).mount(), nullptr);
+    EXPECT_TRUE(MotorOf(hero).isGrounded());
+    EXPECT_NEAR(hero.transform().position().x, -0.9f, 0.05f) << "beside the horse";
+    EXPECT_EQ(log, (std::vector<std::string>{"show action", "hide action", "mount", "dismount",
+                                             "show action"}))
+        << "in reach to mount again";
 }
 
 }  // namespace
