@@ -247,7 +247,8 @@ void CharacterMotor::Dismount() {
     riding_ = nullptr;
     if (horse == nullptr) return;
     const Horse& h = *horse->GetComponent<Horse>();
-    transform().SetPosition(horse->transform().position() - horse->transform().right() * h.dismountSide);
+    transform().SetPosition(horse->transform().position() -
+                            horse->transform().right() * h.dismountSide);
     h.onDismount.Invoke();
 }
 

@@ -11,9 +11,9 @@ namespace kage {
 
 class Horse final : public Component {
   public:
-    float gallopSpeed = 9.0f;    // m/s
-    float saddleHeight = 1.1f;   // the rider's soles above the horse's hooves
-    float dismountSide = 0.9f;   // metres to the horse's left the rider lands, within reach
+    float gallopSpeed = 9.0f;   // m/s
+    float saddleHeight = 1.1f;  // the rider's soles above the horse's hooves
+    float dismountSide = 0.9f;  // metres to the horse's left the rider lands, within reach
 
     Event<> onMount, onDismount;
 };
