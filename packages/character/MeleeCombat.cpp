@@ -28,6 +28,7 @@ float Horizontal(Vector3 v) {
 
 void MeleeCombat::Awake() {
     if (targetMask == 0) targetMask = LayerMask::GetMask({"Enemy"});
+    if (obstacleMask == 0) obstacleMask = LayerMask::GetMask({"Default", "Ground"});
     animator_ = GetComponent<Animator>();
     input_ = GetComponent<CharacterInput>();
     items_ = GetComponent<ItemManager>();
@@ -87,6 +88,12 @@ bool MeleeCombat::InReachAndArc(const HealthController& target) const {
     return cosine >= std::cos(spec().arc * 0.5f * Mathf::Deg2Rad);
 }
 
+bool MeleeCombat::Walled(Vector3 point) const {
+    RaycastHit hit;
+    return Physics::Linecast(transform().position() + Vector3::up() * lightStrikeHeight, point, hit,
+                             obstacleMask);
+}
+
 void MeleeCombat::StrikeNow() {
     if (struck_ || swingLeft_ <= 0) return;
     struck_ = true;
@@ -102,7 +109,7 @@ void MeleeCombat::StrikeNow() {
         HitBox* box = c->GetComponent<HitBox>();
         HealthController* owner = box ? box->Owner() : nullptr;
         if (owner == nullptr || owner == health_.get() || owner->isDead()) continue;
-        if (!InReachAndArc(*owner)) continue;
+        if (!InReachAndArc(*owner) || Walled(c->bounds().center)) continue;
         const float d = Vector3::Distance(c->bounds().center, strike);
         size_t i = 0;
         while (i < struck.size() && struck[i].first != owner) ++i;

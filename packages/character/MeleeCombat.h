@@ -3,8 +3,8 @@
 // the weapon in hand; at the swing's "Hit" animation event a sweep finds every fighter whose
 // centre lies within the weapon's reach and arc, and the blow lands on the HitBox of that
 // fighter nearest to where the weapon strikes (chest height for a light swing, head height
-// for a heavy one). Each fighter is hit once per swing. Blocking is possible with the sword
-// in hand or with a shield.
+// for a heavy one) and that no wall shields. Each fighter is hit once per swing. Blocking is
+// possible with the sword in hand or with a shield.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -28,7 +28,8 @@ struct MeleeHit {
 
 class MeleeCombat final : public Behaviour {
   public:
-    int targetMask = 0;  // layers of the HitBoxes to strike; "Enemy" unless given
+    int targetMask = 0;    // layers of the HitBoxes to strike; "Enemy" unless given
+    int obstacleMask = 0;  // what a blow cannot pass through; "Default" and "Ground" unless given
     float lightStrikeHeight = 1.2f;
     float heavyStrikeHeight = 1.6f;
 
@@ -51,6 +52,8 @@ class MeleeCombat final : public Behaviour {
 
   private:
     [[nodiscard]] bool InReachAndArc(const HealthController& target) const;
+    // A wall between the fighter's chest and that point of a target.
+    [[nodiscard]] bool Walled(Vector3 point) const;
 
     Ref<Animator> animator_;
     Ref<CharacterInput> input_;

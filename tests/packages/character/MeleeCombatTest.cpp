@@ -92,6 +92,17 @@ TEST_F(MeleeTest, TheBlowLandsAtTheSwingsHitMomentNotAtThePress) {
     EXPECT_EQ(dummy.currentHealth, 100 - MeleeSpec(5).lightDamage) << "one blow only";
 }
 
+TEST_F(MeleeTest, AWallBetweenShieldsTheFoe) {
+    Ground();
+    GameObject& hero = Hero();
+    hero.GetComponent<ItemManager>()->EquipWeapon(ItemKind::Sword);
+    Block("fence", {0, 1, 0.8f}, {3, 2, 0.1f});
+    HealthController& dummy = Dummy("dummy", {0, 0, 1.4f});
+    InputOf(hero).Press(HeroButton::LightAttack);
+    Seconds(1.5f);
+    EXPECT_EQ(dummy.currentHealth, 100);
+}
+
 TEST_F(MeleeTest, BlockNeedsTheSwordOrTheShield) {
     struct Case {
         const char* what;
