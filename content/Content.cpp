@@ -7,6 +7,7 @@
 #include "content/scenes/arena/ArenaScene.h"
 #include "content/scenes/PlaceholderScene.h"
 #include "content/templates/FighterTemplates.h"
+#include "content/templates/HeroTemplate.h"
 #include "content/templates/PreviewCameraTemplate.h"
 #include "engine/scene/SceneManager.h"
 
@@ -20,6 +21,7 @@ void RegisterContent() {
     RegisterPreviewCameraTemplate();
     RegisterArenaWalkerTemplate();
     RegisterFighterTemplates();
+    RegisterHeroTemplate();
 }
 
 }  // namespace kage::content

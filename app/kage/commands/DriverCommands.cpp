@@ -6,6 +6,7 @@
 #include "app/kage/commands/ClockCommands.h"
 #include "app/kage/commands/DeviceCommands.h"
 #include "app/kage/commands/FighterCommands.h"
+#include "app/kage/commands/HeroCommands.h"
 #include "app/kage/commands/InputCommands.h"
 #include "app/kage/commands/PrefCommands.h"
 #include "app/kage/commands/QueryCommands.h"
@@ -32,6 +33,7 @@ void AddDriverCommands(CommandTable& table) {
     AddSceneCommands(table);
     AddWorldCommands(table);
     AddFighterCommands(table);
+    AddHeroCommands(table);
 }
 
 }  // namespace kage

@@ -1,0 +1,64 @@
+#include "content/templates/HeroTemplate.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Animator.h"
+#include "engine/render/HumanoidController.h"
+#include "engine/render/Rig.h"
+#include "engine/render/RigBuilder.h"
+#include "engine/scene/Templates.h"
+#include "packages/character/CharacterInput.h"
+#include "packages/character/CharacterMotor.h"
+#include "packages/character/FighterBody.h"
+#include "packages/character/HealthController.h"
+#include "packages/character/ItemManager.h"
+#include "packages/character/LockOn.h"
+#include "packages/character/MeleeCombat.h"
+#include "packages/character/ShooterManager.h"
+
+namespace kage::content {
+namespace {
+
+// Object names of the items, by inventory position.
+constexpr const char* kItemNames[kItemCount] = {"Axe",    "Club",   "Mace", "Sword",
+                                                "Hammer", "Shield", "Bow"};
+
+void AddItems(GameObject& root, ItemManager& items) {
+    const Rig& rig = *root.GetComponent<Rig>();
+    for (int i = 0; i < kItemCount; ++i) {
+        const auto kind = static_cast<ItemKind>(i);
+        const bool offHand = kind == ItemKind::Shield || kind == ItemKind::Bow;
+        Transform* socket = rig.bone(offHand ? "Hand_L" : "Hand_R");
+        GameObject& o = socket->gameObject().CreateChild(kItemNames[i]);
+        o.layer = root.layer;
+        auto& item = o.AddComponent<Item>();
+        item.kind = kind;
+        items.SetItem(kind, item);
+    }
+}
+
+}  // namespace
+
+void BuildHero(GameObject& root) {
+    root.tag = "Player";
+    root.layer = LayerMask::NameToLayer("Player");
+    RigBuilder::Build(root);
+    auto& animator = root.AddComponent<Animator>();
+    animator.controller = HumanoidController::Shared();
+    AddFighterBody(root);
+    root.AddComponent<HealthController>();
+    root.AddComponent<CharacterInput>();
+    root.AddComponent<CharacterMotor>();
+    AddItems(root, root.AddComponent<ItemManager>());
+    root.AddComponent<MeleeCombat>();
+    root.AddComponent<ShooterManager>();
+    root.AddComponent<LockOn>();
+}
+
+void RegisterHeroTemplate() {
+    Templates::Register(std::string(kHeroTemplate), BuildHero);
+}
+
+}  // namespace kage::content

@@ -1,0 +1,20 @@
+#pragma once
+// The player character the level set-up makes at mission start: a humanoid rig on a capsule
+// with its animator, health, input, motor, item manager holding the seven items in the
+// hands, melee, bow and lock-on, and its three hit zones. Tagged "Player" on the "Player"
+// layer.
+#include <string_view>
+
+namespace kage {
+class GameObject;
+}
+
+namespace kage::content {
+
+inline constexpr std::string_view kHeroTemplate = "warriorWithoutHorse";
+
+// Builds the hero on `root` (used by the template and by tests that need a whole hero).
+void BuildHero(GameObject& root);
+void RegisterHeroTemplate();
+
+}  // namespace kage::content

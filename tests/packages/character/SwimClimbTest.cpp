@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "packages/character/ActionTrigger.h"
+#include "packages/character/Horse.h"
+#include "tests/packages/character/HeroFixture.h"
+
+namespace kage::testing {
+namespace {
+
+class SwimClimbTest : public HeroTest {
+  protected:
+    void Listen(CharacterMotor& m) {
+        m.onStartSwim.Add([this] { log.push_back("swim"); });
+        m.onEndSwim.Add([this] { log.push_back("swim end"); });
+        m.onStartClimb.Add([this] { log.push_back("climb"); });
+        m.onEndClimb.Add([this] { log.push_back("climb end"); });
+        m.onShowActionButton.Add([this] { log.push_back("show action"); });
+        m.onHideActionButton.Add([this] { log.push_back("hide action"); });
+    }
+    static GameObject& Volume(const std::string& name, Vector3 center, Vector3 size) {
+        GameObject& o = GameObject::Create(name);
+        o.transform().localPosition = center;
+        auto& box = o.AddComponent<BoxCollider>();
+        box.size = size;
+        box.isTrigger = true;
+        return o;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(SwimClimbTest, SwimsAcrossDeepWaterAndWadesOut) {
+    // Ground with a 2 m deep pool from z = 3 to z = 9, water up to the ground's level.
+    Block("near", {0, -0.5f, -7}, {20, 1, 20});
+    Block("far", {0, -0.5f, 19}, {20, 1, 20});
+    Block("bottom", {0, -2.5f, 6}, {20, 1, 6});
+    Volume("pool", {0, -1, 6}, {20, 2, 6}).layer = LayerMask::NameToLayer("Water");
+    GameObject& hero = Hero();
+    Listen(MotorOf(hero));
+    Walk(hero, Vector3::forward(), 1.5f);
+    EXPECT_EQ(MotorOf(hero).state(), MotorState::Swim);
+    EXPECT_NEAR(hero.transform().position().y, -1.2f, 0.05f) << "floats at the surface";
+    Walk(hero, Vector3::forward(), 4);
+    EXPECT_GT(hero.transform().position().z, 9.5f);
+    EXPECT_NEAR(hero.transform().position().y, 0, 0.05f);
+    EXPECT_EQ(log, (std::vector<std::string>{"swim", "swim end"}));
+}
+
+TEST_F(SwimClimbTest, TheActionPressClimbsALadderToTheTop) {
+    Ground();
+    Block("ledge", {0, 1.5f, 6.5f}, {10, 3, 5});  // top at 3 m, face at z = 4
+    GameObject& ladder = Volume("ladder", {0, 1.5f, 3.9f}, {0.8f, 3, 0.2f});
+    ladder.tag = "Ladder";
+    GameObject& hero = Hero();
+    Listen(MotorOf(hero));
+    Walk(hero, Vector3::forward(), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"show action"}));
+    InputOf(hero).Press(HeroButton::Action);
+    Frames(3);
+    EXPECT_EQ(MotorOf(hero).state(), MotorState::Climb);
+    Input::HoldAxis("Vertical", 1, 200);
+    Seconds(3.3f);
+    EXPECT_NEAR(hero.transform().position().y, 3, 0.05f);
+    EXPECT_GT(hero.transform().position().z, 4.1f) << "stepped onto the ledge";
+    EXPECT_TRUE(MotorOf(hero).isGrounded());
+    EXPECT_EQ(log, (std::vector<std::string>{"show action", "hide action", "climb", "climb end"}));
+}
+
+TEST_F(SwimClimbTest, AnActionTriggerShowsTheButtonAndTakesThePress) {
+    Ground();
+    auto& lever = Volume("lever", {0, 1, 3}, {2, 2, 2}).AddComponent<ActionTrigger>();
+    int pulled = 0;
+    lever.onAction.Add([&pulled](GameObject&) { ++pulled; });
+    GameObject& hero = Hero();
+    Listen(MotorOf(hero));
+    InputOf(hero).Press(HeroButton::Action);
+    Frames(3);
+    EXPECT_EQ(pulled, 0) << "nothing to act on here";
+    Walk(hero, Vector3::forward(), 0.6f);
+    InputOf(hero).Press(HeroButton::Action);
+    Frames(3);
+    EXPECT_EQ(pulled, 1);
+    Walk(hero, Vector3::forward(), 1.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"show action", "hide action"}));
+}
+
+}  // namespace
+}  // namespace kage::testing
+
+namespace kage::testing {
+namespace {
+
+TEST_F(SwimClimbTest, MountsRidesAndDismountsAHorse) {
+    Ground();
+    GameObject& horse = Volume("horse", {0, 0.8f, 3}, {1.2f, 1.6f, 2.4f});
+    auto& mount = horse.AddComponent<Horse>();
+    mount.onMount.Add([this] { log.push_back("mount"); });
+    mount.onDismount.Add([this] { log.push_back("dismount"); });
+    horse.transform().localPosition = {0, 0, 3};
+    horse.GetComponent<BoxCollider>()->center = {0, 0.8f, 0};
+    GameObject& hero = Hero();
+    Listen(MotorOf(hero));
+    Walk(hero, Vector3::forward(), 0.5f);
+    InputOf(hero).Press(HeroButton::Action);
+    Frames(3);
+    EXPECT_EQ(MotorOf(hero).mount(), &horse);
+    Walk(hero, Vector3::forward(), 2);
+    EXPECT_GT(horse.transform().position().z, 3 + 15.0f) << "gallops";
+    EXPECT_NEAR(hero.transform().position().z, horse.transform().position().z, 0.01f);
+    EXPECT_NEAR(hero.transform().position().y, 1.1f, 0.05f) << "in the saddle";
+    InputOf(hero).Press(HeroButton::Action);
+    Seconds(1);
+    EXPECT_EQ(MotorOf(hero).mount(), nullptr);
+    EXPECT_TRUE(MotorOf(hero).isGrounded());
+    EXPECT_NEAR(hero.transform().position().x, -0.9f, 0.05f) << "beside the horse";
+    EXPECT_EQ(log, (std::vector<std::string>{"show action", "hide action", "mount", "dismount",
+                                             "show action"}))
+        << "in reach to mount again";
+}
+
+}  // namespace
+}  // namespace kage::testing
