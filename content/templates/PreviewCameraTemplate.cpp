@@ -13,8 +13,6 @@ Camera& OrbitCamera(GameObject& root, float distance) {
     auto& camera = root.AddComponent<Camera>();
     camera.fieldOfView = 40;
     camera.farClipPlane = 60;
-    // A little from above: the orbit takes its start pitch from the camera's rotation.
-    root.transform().localRotation = Quaternion::Euler(8, 0, 0);
     auto& orbit = root.AddComponent<DragMouseOrbit>();
     orbit.distance = distance;
     orbit.distanceMin = 1.5f;
@@ -39,7 +37,7 @@ void RegisterPreviewCameraTemplate() {
     // 1280x720): the picture's centre moves onto the box's centre.
     Templates::Register(std::string(kCharacterCameraTemplate), [](GameObject& root) {
         root.tag = "MainCamera";
-        OrbitCamera(root, 6.2f).lensShift = {-0.5f, -0.11f};
+        OrbitCamera(root, 6.8f).lensShift = {-0.5f, -0.06f};
     });
 }
 
