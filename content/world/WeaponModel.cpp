@@ -1,5 +1,6 @@
 #include "content/world/WeaponModel.h"
 
+#include <iterator>
 #include <span>
 
 #include "content/world/Look.h"
@@ -36,69 +37,50 @@ std::shared_ptr<const Mesh> MeshOf(Shape shape) {
     return MeshPrimitives::Box();
 }
 
-std::span<const Piece> PiecesOf(SelectedWeaponType kind) {
-    using K = SelectedWeaponType;
-    switch (kind) {
-        case K::Axe: {
-            static const Piece axe[] = {
-                {"handle", Shape::Cylinder, {0, 0.22f, 0}, {0.035f, 0.70f, 0.035f}, kWood},
-                {"head", Shape::Box, {0.07f, 0.50f, 0}, {0.18f, 0.16f, 0.025f}, kSteel},
-                {"edge", Shape::Box, {0.165f, 0.50f, 0}, {0.02f, 0.22f, 0.03f}, kSteel}};
-            return axe;
-        }
-        case K::Club: {
-            static const Piece club[] = {
-                {"handle", Shape::Cylinder, {0, 0.10f, 0}, {0.045f, 0.36f, 0.045f}, kWood},
-                {"head", Shape::Cylinder, {0, 0.44f, 0}, {0.10f, 0.40f, 0.10f}, kWood},
-                {"band", Shape::Cylinder, {0, 0.30f, 0}, {0.105f, 0.04f, 0.105f}, kIron}};
-            return club;
-        }
-        case K::Mace: {
-            static const Piece mace[] = {
-                {"handle", Shape::Cylinder, {0, 0.20f, 0}, {0.035f, 0.62f, 0.035f}, kIron},
-                {"head", Shape::Sphere, {0, 0.54f, 0}, {0.17f, 0.17f, 0.17f}, kIron},
-                {"spike", Shape::Box, {0, 0.54f, 0}, {0.24f, 0.04f, 0.04f}, kSteel, 45}};
-            return mace;
-        }
-        case K::Sword: {
-            static const Piece sword[] = {
-                {"grip", Shape::Box, {0, 0.0f, 0}, {0.035f, 0.20f, 0.035f}, kIron},
-                {"guard", Shape::Box, {0, 0.11f, 0}, {0.14f, 0.025f, 0.05f}, kGold},
-                {"blade", Shape::Box, {0, 0.50f, 0}, {0.045f, 0.76f, 0.012f}, kSteel}};
-            return sword;
-        }
-        case K::Hammer: {
-            static const Piece hammer[] = {
-                {"handle", Shape::Cylinder, {0, 0.24f, 0}, {0.04f, 0.72f, 0.04f}, kWood},
-                {"head", Shape::Box, {0, 0.60f, 0}, {0.28f, 0.14f, 0.14f}, kIron},
-                {"face", Shape::Box, {0.145f, 0.60f, 0}, {0.02f, 0.15f, 0.15f}, kSteel}};
-            return hammer;
-        }
-        case K::Bow: {
-            static const Piece bow[] = {
-                {"grip", Shape::Box, {0, 0, 0}, {0.04f, 0.14f, 0.045f}, kGold},
-                {"upperLimb", Shape::Box, {0, 0.36f, -0.03f}, {0.03f, 0.60f, 0.03f}, kWood},
-                {"lowerLimb", Shape::Box, {0, -0.36f, -0.03f}, {0.03f, 0.60f, 0.03f}, kWood},
-                {"bowString", Shape::Box, {0, 0, -0.12f}, {0.006f, 1.30f, 0.006f}, kString}};
-            return bow;
-        }
-    }
-    return {};
+// Three or four pieces a model, grip first.
+constexpr Piece kAxe[] = {
+    {"handle", Shape::Cylinder, {0, 0.22f, 0}, {0.035f, 0.70f, 0.035f}, kWood},
+    {"head", Shape::Box, {0.07f, 0.50f, 0}, {0.18f, 0.16f, 0.025f}, kSteel},
+    {"edge", Shape::Box, {0.165f, 0.50f, 0}, {0.02f, 0.22f, 0.03f}, kSteel}};
+constexpr Piece kClub[] = {
+    {"handle", Shape::Cylinder, {0, 0.10f, 0}, {0.045f, 0.36f, 0.045f}, kWood},
+    {"head", Shape::Cylinder, {0, 0.44f, 0}, {0.10f, 0.40f, 0.10f}, kWood},
+    {"band", Shape::Cylinder, {0, 0.30f, 0}, {0.105f, 0.04f, 0.105f}, kIron}};
+constexpr Piece kMace[] = {
+    {"handle", Shape::Cylinder, {0, 0.20f, 0}, {0.035f, 0.62f, 0.035f}, kIron},
+    {"head", Shape::Sphere, {0, 0.54f, 0}, {0.17f, 0.17f, 0.17f}, kIron},
+    {"spike", Shape::Box, {0, 0.54f, 0}, {0.24f, 0.04f, 0.04f}, kSteel, 45}};
+constexpr Piece kSword[] = {
+    {"grip", Shape::Box, {0, 0, 0}, {0.035f, 0.20f, 0.035f}, kIron},
+    {"guard", Shape::Box, {0, 0.11f, 0}, {0.14f, 0.025f, 0.05f}, kGold},
+    {"blade", Shape::Box, {0, 0.50f, 0}, {0.045f, 0.76f, 0.012f}, kSteel}};
+constexpr Piece kHammer[] = {
+    {"handle", Shape::Cylinder, {0, 0.24f, 0}, {0.04f, 0.72f, 0.04f}, kWood},
+    {"head", Shape::Box, {0, 0.60f, 0}, {0.28f, 0.14f, 0.14f}, kIron},
+    {"face", Shape::Box, {0.145f, 0.60f, 0}, {0.02f, 0.15f, 0.15f}, kSteel}};
+constexpr Piece kBow[] = {
+    {"grip", Shape::Box, {0, 0, 0}, {0.04f, 0.14f, 0.045f}, kGold},
+    {"upperLimb", Shape::Box, {0, 0.36f, -0.03f}, {0.03f, 0.60f, 0.03f}, kWood},
+    {"lowerLimb", Shape::Box, {0, -0.36f, -0.03f}, {0.03f, 0.60f, 0.03f}, kWood},
+    {"bowString", Shape::Box, {0, 0, -0.12f}, {0.006f, 1.30f, 0.006f}, kString}};
+
+struct Design {
+    const char* name;
+    std::span<const Piece> pieces;
+};
+
+// By SelectedWeaponType, Axe to Bow.
+constexpr Design kDesigns[] = {{"axe", kAxe},       {"club", kClub},     {"mace", kMace},
+                               {"sword", kSword},   {"hammer", kHammer}, {"bow", kBow}};
+
+const Design& DesignOf(SelectedWeaponType kind) {
+    const auto index = static_cast<size_t>(kind);
+    return index < std::size(kDesigns) ? kDesigns[index] : kDesigns[0];
 }
 
 }  // namespace
 
-const char* WeaponModelName(SelectedWeaponType kind) {
-    switch (kind) {
-        case SelectedWeaponType::Axe: return "axe";
-        case SelectedWeaponType::Club: return "club";
-        case SelectedWeaponType::Mace: return "mace";
-        case SelectedWeaponType::Sword: return "sword";
-        case SelectedWeaponType::Hammer: return "hammer";
-        case SelectedWeaponType::Bow: return "bow";
-    }
-    return "weapon";
-}
+const char* WeaponModelName(SelectedWeaponType kind) { return DesignOf(kind).name; }
 
 GameObject& BuildWeaponModel(GameObject& hand, SelectedWeaponType kind) {
     GameObject& model = hand.CreateChild(WeaponModelName(kind));
@@ -107,7 +89,7 @@ GameObject& BuildWeaponModel(GameObject& hand, SelectedWeaponType kind) {
     // Melee weapons point forward and down; the bow stands upright beside the body.
     model.transform().localRotation = kind == SelectedWeaponType::Bow ? Quaternion::Euler(0, 90, 0)
                                                                       : Quaternion::Euler(120, 0, 0);
-    for (const Piece& piece : PiecesOf(kind)) {
+    for (const Piece& piece : DesignOf(kind).pieces) {
         GameObject& part = model.CreateChild(piece.name);
         part.transform().localPosition = piece.at;
         part.transform().localScale = piece.size;
