@@ -11,6 +11,9 @@ class Camera final : public Behaviour {
     float farClipPlane = 1000;  // metres
     float nearClipPlane = 0.3f;
     float fieldOfView = 60;  // degrees, vertical
+    // Moves the picture's centre off the frame's centre, in halves of the frame (x right, y up):
+    // (-0.5, 0) puts what the camera looks at a quarter of the frame from the left edge.
+    Vector2 lensShift{0, 0};
 
     // Where a world point appears on the 1280x720 canvas: x to the right and y down in canvas
     // pixels, z its distance in front of the camera in metres (negative: behind it, and x, y

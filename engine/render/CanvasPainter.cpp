@@ -101,6 +101,13 @@ void CanvasPainter::Paint(const UiElement& element) {
 }
 
 void CanvasPainter::PaintImage(const Image& image, Rect rect) {
+    if (image.cutOut && overWorld_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
     Color color = Tint(SpriteColor(image.sprite), image.color);
     if (image.type == ImageType::Filled) {
         PaintFill(image, rect, color);

@@ -26,6 +26,8 @@ struct SpriteInfo;
 class CanvasPainter {
   public:
     explicit CanvasPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Whether the canvas is drawn over the world: cut-out images then clear instead of paint.
+    void SetOverWorld(bool overWorld) { overWorld_ = overWorld; }
     ~CanvasPainter();
     CanvasPainter(const CanvasPainter&) = delete;
     CanvasPainter& operator=(const CanvasPainter&) = delete;
@@ -74,6 +76,7 @@ class CanvasPainter {
     void ClearTexts();
 
     SDL_Renderer* renderer_;
+    bool overWorld_ = false;
     std::map<TextKey, CachedText> texts_;
     std::set<std::string, std::less<>> reportedSprites_;
 };

@@ -51,6 +51,7 @@ SDL_Surface* CanvasRenderer::Render(CanvasBackground background) {
     SDL_Color clear = background == CanvasBackground::Dark ? kBackground : SDL_Color{0, 0, 0, 0};
     SDL_SetRenderDrawColor(t.renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(t.renderer);
+    t.painter->SetOverWorld(background == CanvasBackground::Clear);
     for (const UiElement& element : UiDrawList::Build()) t.painter->Paint(element);
     SDL_RenderFlush(t.renderer);
     return t.surface;

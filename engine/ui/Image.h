@@ -16,6 +16,10 @@ class Image final : public Graphic {
     std::string sprite;  // a name of the SpriteCatalog
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
+    // Over the world the image clears the canvas under it to see-through, a window onto the
+    // world below (what is drawn after it still blends over). On a canvas-only frame it is
+    // drawn as a plain image, so the screen keeps its look without a world.
+    bool cutOut = false;
 
     // The filled share, 0..1 (other values are clamped); used when type is Filled.
     [[nodiscard]] float fillAmount() const { return fillAmount_; }

@@ -9,6 +9,7 @@
 #include "game/armory/DragMouseOrbit.h"
 #include "game/armory/GearSelectionTutorial.h"
 #include "game/armory/GearSpecManager.h"
+#include "game/armory/HeroWeapon.h"
 #include "game/armory/GearsButtonsToggle.h"
 #include "game/armory/SelectedArmor.h"
 #include "game/armory/WeaponCategory.h"
@@ -148,6 +149,7 @@ void GearSelection::Onclick_SelectGear() {
     }
     // The equip button shows only for owned weapons, so ownership is not asked again.
     category->setEquipped(currentGearIndex);
+    HeroWeapon::Set(kind);
     CheckForLocks();
     if (SelectedArmor* markers = selectedArmor.get()) markers->CheckEquiped();
 }

@@ -2,6 +2,7 @@
 
 #include "game/armory/GearSelection.h"
 #include "game/armory/GearSelectionTutorial.h"
+#include "game/armory/HeroWeapon.h"
 #include "game/armory/WeaponCategory.h"
 #include "game/audio/AudioManager.h"
 
@@ -17,13 +18,17 @@ void ShowLook(const Ref<Image>& tab, const std::vector<std::string>& sprites, bo
 }  // namespace
 
 void GearsButtonsToggle::OnEnable() {
+    opening_ = true;
     OnClick_ChangeWeaponContainer(0);
+    opening_ = false;
 }
 
 void GearsButtonsToggle::OnClick_ChangeWeaponContainer(int index) {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play_ButtonClickSound();
     if (WeaponCategory::Of(static_cast<SelectedWeaponType>(index)) != nullptr) {
         selectedWeaponType = static_cast<SelectedWeaponType>(index);
+        // The kind the player picks is the one the menus' hero carries.
+        if (!opening_) HeroWeapon::Set(selectedWeaponType);
         LightTab(index);
         ShowRow(index);
         // The tutorial moves on after the club row is up and before the equipped club shows.

@@ -46,6 +46,7 @@ class GearsButtonsToggle : public Behaviour {
     void OnClick_ChangeWeaponContainer(int index);
 
   private:
+    bool opening_ = false;  // the menu's own reset to the axe tab is not the player's choice
     void LightTab(int index) const;
     void ShowRow(int index) const;
 };

@@ -9,9 +9,9 @@
 #include "content/templates/PreviewCameraTemplate.h"
 #include "content/ui/Call.h"
 #include "content/ui/Widgets.h"
+#include "content/world/CharacterLooks.h"
+#include "content/world/HeroStage.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 #include "game/armory/CharacterButtonToggle.h"
 #include "game/armory/CharacterSelection.h"
 #include "game/armory/CharacterSpecsManager.h"
@@ -22,72 +22,14 @@
 namespace kage::content {
 namespace {
 
-constexpr int kCharacterCount = 4;
 constexpr const char* kCardSprite = "card";
 constexpr const char* kCardChosenSprite = "card_selected";
 
 constexpr Color kSkin{0.91f, 0.80f, 0.68f, 1};
-constexpr Color kDark{0.03f, 0.03f, 0.04f, 1};
-constexpr Color kSteel{0.80f, 0.82f, 0.86f, 1};
 constexpr Color kBackdrop{0.10f, 0.09f, 0.12f, 1};
-constexpr Color kFloor{0.20f, 0.16f, 0.14f, 1};
 constexpr Color kLockShade{0, 0, 0, 0.55f};
 
-// How each playable character looks: a costume colour and a second colour for the headband,
-// sash and leg wraps.
-struct Look {
-    const char* name;
-    Color costume;
-    Color trim;
-};
-
-constexpr std::array<Look, kCharacterCount> kLooks = {{
-    {"Kuro", {0.08f, 0.08f, 0.10f, 1}, {0.70f, 0.07f, 0.18f, 1}},
-    {"Akane", {0.50f, 0.08f, 0.13f, 1}, {0.93f, 0.74f, 0.26f, 1}},
-    {"Aoi", {0.13f, 0.24f, 0.45f, 1}, {0.85f, 0.87f, 0.92f, 1}},
-    {"Shiro", {0.86f, 0.86f, 0.89f, 1}, {0.25f, 0.45f, 0.30f, 1}},
-}};
-
 // ---- stage ----
-
-// A ninja standing on the stage, in a 200x340 box, sword on the back.
-void DrawFigure(GameObject& figure, const Look& look) {
-    Block(figure, "swordHilt", {146, 0, 12, 60}, kDark);
-    Block(figure, "swordGuard", {138, 56, 28, 8}, palette::kGold);
-    Block(figure, "head", {70, 10, 60, 62}, look.costume);
-    Block(figure, "eyeSlit", {76, 34, 48, 12}, kSkin);
-    Block(figure, "eyeLeft", {84, 37, 9, 6}, kDark);
-    Block(figure, "eyeRight", {107, 37, 9, 6}, kDark);
-    Block(figure, "headband", {66, 18, 68, 9}, look.trim);
-    Block(figure, "headbandTail", {28, 20, 40, 6}, look.trim);
-    Block(figure, "headbandTail2", {38, 30, 30, 5}, look.trim);
-    Block(figure, "torso", {44, 72, 112, 124}, look.costume);
-    Block(figure, "collar", {88, 72, 24, 40}, kDark);
-    Block(figure, "sash", {44, 156, 112, 14}, look.trim);
-    Block(figure, "armLeft", {18, 78, 28, 110}, look.costume);
-    Block(figure, "armRight", {154, 78, 28, 110}, look.costume);
-    Block(figure, "handLeft", {18, 186, 28, 20}, kDark);
-    Block(figure, "handRight", {154, 186, 28, 20}, kDark);
-    Block(figure, "legLeft", {50, 196, 44, 124}, look.costume);
-    Block(figure, "legRight", {106, 196, 44, 124}, look.costume);
-    Block(figure, "wrapLeft", {50, 282, 44, 10}, look.trim);
-    Block(figure, "wrapRight", {106, 282, 44, 10}, look.trim);
-    Block(figure, "footLeft", {42, 318, 56, 18}, kDark);
-    Block(figure, "footRight", {102, 318, 56, 18}, kDark);
-}
-
-// Character i: the world model the preview camera looks at, carrying its picture.
-GameObject& MakeCharacter(GameObject& stage, int index) {
-    const Look& look = kLooks[static_cast<size_t>(index)];
-    GameObject& model = Panel(stage, "character_" + std::to_string(index), {160, 4, 200, 340});
-    auto material = std::make_shared<Material>();
-    material->name = std::string("ninja_") + look.name;
-    material->color = look.costume;
-    model.AddComponent<Renderer>().SetMaterial(material);
-    DrawFigure(model, look);
-    model.SetActive(false);
-    return model;
-}
 
 GameObject& MakeLock(GameObject& stage, Rect area) {
     GameObject& lock =
@@ -114,17 +56,16 @@ GameObject& MakeRotateHint(GameObject& stage, Rect area) {
 
 void BuildStage(GameObject& screen, CharacterSelection& selection) {
     constexpr Rect kStage{60, 200, 520, 400};
-    GameObject& stage = Block(screen, "stage", kStage, kBackdrop).gameObject();
+    // A window onto the world, where the 3D stage stands; lock and hint lie over it.
+    Image& window = Block(screen, "stage", kStage, kBackdrop);
+    window.cutOut = true;
+    GameObject& stage = window.gameObject();
     stage.AddComponent<TouchDragArea>();  // "drag to rotate"
-    Label(stage, "glow", {110, 10, 300, 300}, "●", 300, {0.70f, 0.07f, 0.18f, 0.25f});
-    Block(stage, "floor", {0, 340, kStage.width, 60}, kFloor);
-    Block(stage, "floorEdge", {0, 338, kStage.width, 3}, palette::kGold);
-    for (int i = 0; i < kCharacterCount; ++i)
-        selection.characters.emplace_back(MakeCharacter(stage, i));
+    selection.characters = BuildHeroStage(stage);
     selection.lockImageOfChar = MakeLock(stage, kStage);
     selection.rotHand = MakeRotateHint(stage, kStage);
 
-    selection.characterCamera = std::string(kPreviewCameraTemplate);
+    selection.characterCamera = std::string(kCharacterCameraTemplate);
     GameObject& viewPos = screen.CreateChild("characterCameraViewPos");
     viewPos.transform().localPosition = {0, 1.2f, 0};
     selection.characterCameraViewPos = viewPos.transform();
@@ -152,7 +93,7 @@ CharacterSpecsManager& BuildSpecs(GameObject& screen) {
     GameObject& panel =
         Picture(screen, "characterSpecs", {640, 200, 580, 280}, "panel").gameObject();
     auto& specs = panel.AddComponent<CharacterSpecsManager>();
-    for (const Look& look : kLooks) specs.characterName.emplace_back(look.name);
+    for (const CharacterLook& look : kCharacterLooks) specs.characterName.emplace_back(look.name);
     Text& name = Label(panel, "characterNameLabel", {30, 18, 520, 60}, "", 44);
     name.alignment = TextAlignment::Left;
     name.bold = true;
@@ -210,7 +151,7 @@ void BuildCards(GameObject& screen, CharacterButtonToggle& toggle) {
         &toggle.Character_Three_Sprites, &toggle.Character_Four_Sprites};
     constexpr float kLeft = 60, kTop = 612, kWidth = 121, kHeight = 96, kGap = 12;
     for (int i = 0; i < kCharacterCount; ++i) {
-        const Look& look = kLooks[static_cast<size_t>(i)];
+        const CharacterLook& look = kCharacterLooks[static_cast<size_t>(i)];
         const float x = kLeft + static_cast<float>(i) * (kWidth + kGap);
         Button& card = MakeButton(
             screen, "OnClick_ChangeCharacter_" + std::to_string(i), {x, kTop, kWidth, kHeight}, "",

@@ -6,9 +6,8 @@
 #include "content/templates/PreviewCameraTemplate.h"
 #include "content/ui/Call.h"
 #include "content/ui/Widgets.h"
+#include "content/world/HeroStage.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 #include "game/menus/CanvasHandler.h"
 #include "game/menus/MainMenu.h"
 #include "packages/touch/TouchDragArea.h"
@@ -18,17 +17,7 @@ namespace kage::content {
 namespace {
 
 constexpr Color kNight{0.05f, 0.05f, 0.07f, 1};
-constexpr Color kMoon{0.62f, 0.09f, 0.16f, 1};
-constexpr Color kSilhouette{0.02f, 0.02f, 0.03f, 1};
-constexpr Color kSkin{0.91f, 0.82f, 0.70f, 1};
-constexpr Color kSteel{0.80f, 0.82f, 0.86f, 1};
 constexpr Color kGlow{0.93f, 0.74f, 0.26f, 0.35f};
-
-// Colours of the stage models, by character index.
-constexpr Color kCharacterColors[kCharacterCount] = {{0.08f, 0.08f, 0.10f, 1},
-                                                     {0.45f, 0.07f, 0.12f, 1},
-                                                     {0.12f, 0.20f, 0.35f, 1},
-                                                     {0.85f, 0.85f, 0.88f, 1}};
 
 TweenAnimation& Bob(GameObject& object, Vector3 from, Vector3 to, TweenProperty property) {
     auto& tween = object.AddComponent<TweenAnimation>();
@@ -40,53 +29,21 @@ TweenAnimation& Bob(GameObject& object, Vector3 from, Vector3 to, TweenProperty 
     return tween;
 }
 
+// The night sky is a window onto the world: the hero's stage shows through it, the panels and
+// buttons lie over it.
 void BuildBackdrop(GameObject& screen) {
-    Block(screen, "sky", kFullScreen, kNight);
-    Label(screen, "moon", {390, 60, 500, 500}, "●", 520, kMoon);
-    Block(screen, "ground", {0, 590, 1280, 130}, {0.09f, 0.08f, 0.10f, 1});
-    Block(screen, "stage", {470, 578, 340, 22}, {0.20f, 0.16f, 0.14f, 1});
-    Block(screen, "stageEdge", {470, 576, 340, 3}, palette::kGold);
+    Block(screen, "sky", kFullScreen, kNight).cutOut = true;
+    Panel(screen, "heroPicture", {470, 150, 340, 440})
+        .AddComponent<TouchDragArea>();  // a drag on the hero swings the preview camera
 }
 
-// The hero in black against the moon, katana drawn, headband tails in the wind.
-void BuildHeroPicture(GameObject& screen) {
-    GameObject& hero = Panel(screen, "heroPicture", {540, 196, 200, 384});
-    hero.AddComponent<TouchDragArea>();  // a drag on the hero swings the preview camera
-    Block(hero, "headbandTail", {132, 14, 58, 7}, palette::kAccent);
-    Block(hero, "headbandTail2", {132, 25, 40, 6}, palette::kAccent);
-    Block(hero, "head", {70, 0, 62, 66}, kSilhouette);
-    Block(hero, "headband", {66, 10, 70, 9}, palette::kAccent);
-    Block(hero, "eyes", {78, 28, 46, 11}, kSkin);
-    Block(hero, "eyeLeft", {86, 31, 9, 6}, kSilhouette);
-    Block(hero, "eyeRight", {107, 31, 9, 6}, kSilhouette);
-    Block(hero, "torso", {44, 66, 114, 140}, kSilhouette);
-    Block(hero, "belt", {44, 150, 114, 14}, palette::kAccent);
-    Block(hero, "armLeft", {18, 72, 28, 126}, kSilhouette);
-    Block(hero, "armRight", {156, 72, 28, 126}, kSilhouette);
-    Block(hero, "legLeft", {50, 206, 46, 164}, kSilhouette);
-    Block(hero, "legRight", {106, 206, 46, 164}, kSilhouette);
-    Block(hero, "footLeft", {40, 364, 58, 16}, kSilhouette);
-    Block(hero, "footRight", {104, 364, 58, 16}, kSilhouette);
-    Block(hero, "swordHilt", {163, 160, 14, 40}, kSilhouette);
-    Block(hero, "swordGuard", {152, 198, 36, 8}, palette::kGold);
-    Block(hero, "swordBlade", {165, 206, 10, 170}, kSteel);
-}
-
-// The world models the preview camera looks at, one per character; the menu shows the equipped one.
+// The hero models the preview camera looks at, one per character; the menu shows the equipped one.
 void BuildStage(GameObject& screen, MainMenu& menu) {
     GameObject& viewPos = screen.CreateChild("characterCameraViewPos");
     viewPos.transform().localPosition = {0, 1.2f, 0};
     menu.characterCameraViewPos = viewPos;
-    menu.characterCamera = std::string(kPreviewCameraTemplate);
-    for (int i = 0; i < kCharacterCount; ++i) {
-        GameObject& model = screen.CreateChild("character_" + std::to_string(i));
-        auto material = std::make_shared<Material>();
-        material->name = "ninja_" + std::to_string(i);
-        material->color = kCharacterColors[i];
-        model.AddComponent<Renderer>().SetMaterial(material);
-        model.SetActive(false);
-        menu.character.emplace_back(model);
-    }
+    menu.characterCamera = std::string(kMainMenuCameraTemplate);
+    menu.character = BuildHeroStage(screen.CreateChild("stage"));
 }
 
 void BuildTitle(GameObject& screen) {
@@ -207,7 +164,6 @@ void BuildMainMenu(GameObject& menusRoot, CanvasHandler& canvas) {
     menu.topBar = canvas.topBar;
 
     BuildBackdrop(screen);
-    BuildHeroPicture(screen);
     BuildStage(screen, menu);
     BuildTitle(screen);
     BuildMenuColumn(screen, canvas, menu);

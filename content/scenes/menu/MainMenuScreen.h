@@ -1,5 +1,5 @@
 #pragma once
-// The menu scene's main menu: title, the hero on a moonlit stage, Play, the menu buttons on the
+// The menu scene's main menu: title, the equipped hero in 3D on a moonlit stage, Play, the menu buttons on the
 // left, the daily reward on the right and the small icon buttons at the foot. Built hidden
 // under the menus' root and registered as the controller's MAIN_MENU and mainMenuScreen.
 namespace kage {
@@ -8,8 +8,6 @@ class CanvasHandler;
 }  // namespace kage
 
 namespace kage::content {
-
-inline constexpr int kCharacterCount = 4;  // hero models on the stage, one per character index
 
 // "mainMenuScreen" with its MainMenu. Needs the controller's topBar and exitPopup to exist.
 void BuildMainMenu(GameObject& menusRoot, CanvasHandler& canvas);

@@ -36,6 +36,11 @@ struct Rgb {
 
 int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
+Rgb Unpack(uint32_t argb) {
+    return {static_cast<int>((argb >> 16) & 0xff), static_cast<int>((argb >> 8) & 0xff),
+            static_cast<int>(argb & 0xff)};
+}
+
 Rgb Of(Color c) {
     return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
             static_cast<int>(c.b * 255 + 0.5f)};
@@ -94,11 +99,7 @@ class WorldRendererTest : public testing::EngineTest {
             IMG_SavePNG(frame, (std::string(folder) + "/" + name).c_str());
         }
     }
-    [[nodiscard]] Rgb At(int x, int y) const {
-        uint32_t p = pixels_[static_cast<size_t>(y * kWidth + x)];
-        return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
-                static_cast<int>(p & 0xff)};
-    }
+    [[nodiscard]] Rgb At(int x, int y) const { return Unpack(pixels_[static_cast<size_t>(y * kWidth + x)]); }
     // The pixel a world point lands on.
     [[nodiscard]] Rgb AtWorld(Vector3 point) const {
         Vector3 canvas = camera_->WorldToScreenPoint(point);
@@ -203,6 +204,51 @@ TEST_F(WorldRendererTest, TheCanvasIsDrawnOverTheWorld) {
     Rgb veiled = At(100, 20);
     EXPECT_NEAR(veiled.r, world.r / 2, 3);
     EXPECT_NEAR(veiled.b, world.b / 2, 3);
+}
+
+TEST_F(WorldRendererTest, ACutOutOpensTheCanvasOntoTheWorldAndIsAPlainImageWithoutOne) {
+    Ground();
+    GameObject& canvas = GameObject::Create("canvas");
+    canvas.AddComponent<Canvas>();
+    auto fill = [&](const char* name, Rect rect, Color color) -> Image& {
+        GameObject& o = canvas.CreateChild(name);
+        o.AddComponent<RectTransform>(rect);
+        auto& image = o.AddComponent<Image>();
+        image.color = color;
+        return image;
+    };
+    constexpr Color kPanel{0.2f, 0.3f, 0.5f, 1};
+    fill("backdrop", {0, 0, 1280, 720}, kPanel);
+    fill("window", {640, 0, 640, 720}, kPanel).cutOut = true;
+    fill("veil", {960, 0, 320, 720}, {0, 0, 0, 0.5f});  // drawn after the cut-out: over the world
+    Shoot();
+    EXPECT_EQ(At(20, 20), Of(kPanel));
+    const Rgb world = At(110, 20);
+    EXPECT_GT(Distance(world, Of(kPanel)), 40) << "the cut-out did not show the world";
+    const Rgb veiled = At(150, 20);
+    EXPECT_NEAR(veiled.r, world.r / 2, 3);
+
+    camera_->gameObject().tag = "Untagged";  // the canvas alone, always 1280x720
+    SDL_Surface* alone = WorldRenderer::Capture(kWidth, kHeight);
+    ASSERT_NE(alone, nullptr);
+    uint32_t p = 0;
+    std::memcpy(&p, static_cast<uint8_t*>(alone->pixels) + 160 * alone->pitch + 880 * 4, 4);
+    EXPECT_EQ(Unpack(p), Of(kPanel));
+}
+
+TEST_F(WorldRendererTest, ALensShiftMovesThePictureAndWhereWorldPointsLand) {
+    Ground();
+    Add("box", MeshPrimitives::Box(), {0, 0.5f, 0}, {0.9f, 0.1f, 0.1f, 1});
+    const Vector3 centred = camera_->WorldToScreenPoint({0, 0.5f, 0});
+    EXPECT_NEAR(centred.x, 640, 1);
+    camera_->lensShift = {-0.5f, 0};
+    const Vector3 shifted = camera_->WorldToScreenPoint({0, 0.5f, 0});
+    EXPECT_NEAR(shifted.x, 320, 1);  // a quarter of the frame from the left
+    EXPECT_NEAR(shifted.y, centred.y, 1);
+    Shoot();
+    const Rgb box = AtWorld({0, 0.5f, 0});
+    EXPECT_GT(box.r, box.g + 40) << "the box is not where the shifted camera puts it";
+    EXPECT_LT(At(kWidth / 2, kHeight / 2).r, box.r);  // the middle of the frame is not the box any more
 }
 
 TEST_F(WorldRendererTest, TheSameSceneGivesTheSamePixels) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/armory/GearSelection.h"
+#include "game/armory/HeroWeapon.h"
 #include "tests/game/armory/GearFixture.h"
 
 namespace kage::testing {
@@ -106,6 +107,7 @@ TEST_F(GearTest, EquippingMovesTheRowsMarkerAndLeavesTheOtherKindsAlone) {
     ASSERT_TRUE(Press(equip));
 
     EXPECT_EQ(Category(Kind::Sword).getEquipped(), 3);
+    EXPECT_EQ(HeroWeapon::Get(), Kind::Sword);  // the menus' hero now carries a sword
     EXPECT_EQ(Actions(), Strings{"equipped"});
     EXPECT_EQ(Markers(Kind::Sword), std::vector<int>{3});
     EXPECT_EQ(Markers(Kind::Axe), std::vector<int>{0});  // drawn when the armory opened

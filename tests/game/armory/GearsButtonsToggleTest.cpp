@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/armory/GearsButtonsToggle.h"
+#include "game/armory/HeroWeapon.h"
 #include "tests/game/armory/GearFixture.h"
 
 namespace kage::testing {
@@ -26,7 +27,15 @@ TEST_F(GearTest, EachTabLightsOnlyItselfShowsOnlyItsRowAndRaisesTheBowFlagForThe
         EXPECT_EQ(heroAnimator->GetBool(GearSelection::kBowParameter),
                   k == static_cast<int>(Kind::Bow));
         EXPECT_EQ(tabs->selectedWeaponType, static_cast<Kind>(k));
+        EXPECT_EQ(HeroWeapon::Get(), static_cast<Kind>(k));  // what the menus' hero carries
     }
+}
+
+TEST_F(GearTest, OpeningTheArmoryOnItsAxeTabKeepsTheKindTheHeroCarries) {
+    HeroWeapon::Set(Kind::Hammer);
+    Open();
+    EXPECT_EQ(tabs->selectedWeaponType, Kind::Axe);
+    EXPECT_EQ(HeroWeapon::Get(), Kind::Hammer);
 }
 
 TEST_F(GearTest, ATabOutsideTheSixKindsOnlyClicksAndRedrawsTheShownKind) {
