@@ -16,12 +16,11 @@ constexpr Color kRimColour{0.83f, 0.63f, 0.16f, 1};
 constexpr Color kFaceColour{0.06f, 0.07f, 0.09f, 0.78f};
 constexpr Color kHeroColour{1, 1, 1, 1};
 
-// A round image: a full radial fill is a disc. The map shows; it takes no touches.
+// A round image in `colour`. The map shows; it takes no touches.
 Image& Disc(GameObject& o, Rect rect, Color colour) {
     o.AddComponent<RectTransform>(rect);
     auto& image = o.AddComponent<Image>();
-    image.type = ImageType::Filled;
-    image.fillMethod = FillMethod::Radial360;
+    image.sprite = "disc";
     image.color = colour;
     image.raycastTarget = false;
     return image;
