@@ -42,6 +42,7 @@ MiniMap& MiniMap::Build(GameObject& canvas, Rect rect) {
     auto& map = o.AddComponent<MiniMap>();
     GameObject& heroMarker = o.CreateChild("heroMarker");
     Disc(heroMarker, Centred(rect, map.markerSize), kHeroColour);
+    map.heroMarker = heroMarker;
     return map;
 }
 
@@ -55,6 +56,7 @@ GameObject& MiniMap::MarkerOf(MiniMapItem& item) {
     Disc(o, Centred(rect, markerSize),
          item.type >= 0 && type < markerColours.size() ? markerColours[type] : Color::white());
     o.SetActive(false);
+    if (heroMarker) heroMarker->transform().SetAsLastSibling();
     markers_.push_back({item, o});
     Place(o, item.transform().position());
     return o;

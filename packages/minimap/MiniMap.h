@@ -23,6 +23,7 @@ class MiniMap final : public Behaviour {
     float worldRadius = 40;    // metres from the centre to the rim
     bool rotateWithHero = false;
     float markerSize = 14;     // canvas pixels
+    Ref<GameObject> heroMarker;  // kept on top of the other markers
     // Marker colour by item type; a type without one is drawn white.
     std::vector<Color> markerColours = {
         {0.25f, 0.55f, 0.95f, 1},  // companions

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Ragdoll.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/RigBuilder.h"
 #include "engine/scene/SceneManager.h"
@@ -19,6 +20,7 @@
 #include "game/combat/DefendBaseManager.h"
 #include "game/combat/HitBody.h"
 #include "game/missions/TimeMenuManager.h"
+#include "game/profile/PlayerPrefsManager.h"
 #include "packages/waypoints/WaypointMover.h"
 #include "tests/engine/nav/NavFixture.h"
 
@@ -140,6 +142,20 @@ TEST_F(DamageManagerTest, TheDeadTakeNoMoreDamageAndAPartWithoutEnemyHurtsNobody
     borrowed.OnHit();
     EXPECT_EQ(owner.currentHealth, 50);
     EXPECT_EQ(other.currentHealth, 100);
+}
+
+TEST_F(DamageManagerTest, ArrowsReachHitBodiesOnlyInTheWaveModes) {
+    for (int mode : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        PlayerPrefsManager::SetMode(mode);
+        DamageManager& enemy = Enemy(DefendBaseEnemyType::SimpleEnemy, 100);
+        HitBody& legs = Part(enemy, 2);
+        Collider& struck = legs.gameObject().AddComponent<SphereCollider>();
+        HitBody::OnProjectileHit(struck);
+        EXPECT_EQ(enemy.currentHealth, mode >= 4 ? 50 : 100);
+        Destroy(enemy.gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(DamageManagerTest, AnAnimationDeathPlaysTellsTheClockAndTheWavesAndGoesAfterItsLifetime) {

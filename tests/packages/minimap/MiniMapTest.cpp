@@ -78,6 +78,8 @@ TEST_F(MiniMapTest, MarkersAreMadeOnDemandInTheirTypesColourFollowAndGoWithTheir
     other.Show();
     EXPECT_EQ(other.marker()->GetComponent<Image>()->color, Color::white()) << "a type without a colour";
     EXPECT_NE(other.marker(), enemy.marker());
+    EXPECT_EQ(map->heroMarker->transform().GetSiblingIndex(), map->transform().childCount() - 1)
+        << "the hero is drawn over what stands beside it";
 
     enemy.transform().localPosition = {14, 0, 10};
     Frames(1);
