@@ -34,7 +34,8 @@ void DamageManager::Start() {
 }
 
 int DamageManager::DamageOf(int suffix) const {
-    if (enemyType == DefendBaseEnemyType::GaintEnemy) return suffix == 0 ? kGiantHeadDamage : kFullDamage;
+    if (enemyType == DefendBaseEnemyType::GaintEnemy)
+        return suffix == 0 ? kGiantHeadDamage : kFullDamage;
     if (suffix == 0 || suffix == 1) return kFullDamage;
     if (suffix == kCrawlSuffix) return kCrawlDamage;
     return 0;  // an unknown zone hurts nothing

@@ -27,18 +27,18 @@ class DamageManager : public Behaviour {
 
     int currentHealth = 100;
     int maxHealth = 100;
-    Ref<GameObject> healthCanvas;   // the floating bar, hidden at death
-    Ref<Slider> subHealthSlider;    // set full at start, never moved
-    Ref<Slider> healthSlider;       // follows currentHealth
-    float initialHitPoints = 0;     // no rule reads it
+    Ref<GameObject> healthCanvas;  // the floating bar, hidden at death
+    Ref<Slider> subHealthSlider;   // set full at start, never moved
+    Ref<Slider> healthSlider;      // follows currentHealth
+    float initialHitPoints = 0;    // no rule reads it
     Ref<WaypointMover> mavMove;
     DeathType deathType = DeathType::Animation;
     DefendBaseEnemyType enemyType = DefendBaseEnemyType::SimpleEnemy;
-    int increaseInTime = 3;         // seconds added to the clock at death
+    int increaseInTime = 3;  // seconds added to the clock at death
     Ref<Animator> _animator;
-    std::string deadbody;           // the ragdoll template of a Ragdoll death
-    int deadBodyLifeTime = 2;       // seconds from death until the body is gone
-    bool deadAnimation = false;     // set at the first death
+    std::string deadbody;        // the ragdoll template of a Ragdoll death
+    int deadBodyLifeTime = 2;    // seconds from death until the body is gone
+    bool deadAnimation = false;  // set at the first death
 
     void Start() override;
 

@@ -11,9 +11,9 @@ class DamageManager;
 
 class HitBody : public Behaviour {
   public:
-    float DamageMult = 1;         // no rule reads it
+    float DamageMult = 1;             // no rule reads it
     Ref<DamageManager> damageManage;  // unset: the nearest one on this object or a parent
-    int suffix = 0;               // zone code: 0, 1 or 2
+    int suffix = 0;                   // zone code: 0, 1 or 2
 
     void Start() override;
     void OnHit();

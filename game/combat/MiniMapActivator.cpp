@@ -32,7 +32,9 @@ void MiniMapActivator::OnDisable() {
     gameStart_ = 0;
 }
 
-void MiniMapActivator::ActivateItem() { StartCoroutine(Delay()); }
+void MiniMapActivator::ActivateItem() {
+    StartCoroutine(Delay());
+}
 
 void MiniMapActivator::HideFromMap() {
     if (miniMap) miniMap->Hide();

@@ -19,10 +19,10 @@ class MiniMap final : public Behaviour {
   public:
     static constexpr float kRimWidth = 4;  // canvas pixels of the gold ring round the face
 
-    Ref<Transform> hero;       // unset: the object tagged "Player"
-    float worldRadius = 40;    // metres from the centre to the rim
+    Ref<Transform> hero;     // unset: the object tagged "Player"
+    float worldRadius = 40;  // metres from the centre to the rim
     bool rotateWithHero = false;
-    float markerSize = 14;     // canvas pixels
+    float markerSize = 14;       // canvas pixels
     Ref<GameObject> heroMarker;  // kept on top of the other markers
     // Marker colour by item type; a type without one is drawn white.
     std::vector<Color> markerColours = {

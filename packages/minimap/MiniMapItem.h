@@ -10,8 +10,8 @@ class MiniMap;
 
 class MiniMapItem final : public Behaviour {
   public:
-    int type = 0;      // picks the marker's colour on the map
-    Ref<MiniMap> map;  // unset: the scene's minimap
+    int type = 0;              // picks the marker's colour on the map
+    Ref<MiniMap> map;          // unset: the scene's minimap
     bool showOnStart = false;  // for scenes that show their markers without a mission start
 
     void Start() override;

@@ -30,7 +30,9 @@ namespace {
 constexpr const char* kDeadBody = "deadBody";
 
 // 1 when two rotations are the same (either sign), less otherwise.
-float Alike(Quaternion a, Quaternion b) { return std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w); }
+float Alike(Quaternion a, Quaternion b) {
+    return std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+}
 
 class DamageManagerTest : public NavTest {
   protected:
@@ -90,12 +92,12 @@ struct DamageCase {
 TEST_F(DamageManagerTest, EachZoneTakesTheDamageOfTheTable) {
     using T = DefendBaseEnemyType;
     const DamageCase cases[] = {
-        {T::SimpleEnemy, 100, 0, 0},    {T::SimpleEnemy, 100, 1, 0},
-        {T::SimpleEnemy, 100, 2, 50},   {T::SimpleEnemy, 50, 2, 0},
-        {T::SimpleEnemy, 100, 3, 100},  {T::SimpleEnemy, 100, -1, 100},
-        {T::RunningEnemy, 100, 2, 50},  {T::RunningEnemy, 100, 0, 0},
-        {T::GaintEnemy, 300, 0, 150},   {T::GaintEnemy, 300, 1, 200},
-        {T::GaintEnemy, 300, 2, 200},   {T::GaintEnemy, 300, 9, 200},
+        {T::SimpleEnemy, 100, 0, 0},   {T::SimpleEnemy, 100, 1, 0},
+        {T::SimpleEnemy, 100, 2, 50},  {T::SimpleEnemy, 50, 2, 0},
+        {T::SimpleEnemy, 100, 3, 100}, {T::SimpleEnemy, 100, -1, 100},
+        {T::RunningEnemy, 100, 2, 50}, {T::RunningEnemy, 100, 0, 0},
+        {T::GaintEnemy, 300, 0, 150},  {T::GaintEnemy, 300, 1, 200},
+        {T::GaintEnemy, 300, 2, 200},  {T::GaintEnemy, 300, 9, 200},
         {T::GaintEnemy, 100, 0, -50},
     };
     for (const DamageCase& c : cases) {
@@ -215,7 +217,8 @@ TEST_F(DamageManagerTest, ARagdollDeathLeavesACopyPosedBoneForBoneWithTheEffects
     Transform& deadChest = *dead.Find("Hips")->Find("Spine")->Find("Chest");
     same(chest, deadChest);
     same(*chest.Find("UpperArm_R"), *deadChest.Find("UpperArm_R"));
-    same(*chest.Find("UpperArm_R")->Find("LowerArm_R"), *deadChest.Find("UpperArm_R")->Find("LowerArm_R"));
+    same(*chest.Find("UpperArm_R")->Find("LowerArm_R"),
+         *deadChest.Find("UpperArm_R")->Find("LowerArm_R"));
     const Transform& deadHead = *deadChest.Find("Neck")->Find("Head");
     EXPECT_GT(Alike(deadHead.localRotation, Quaternion::identity()), 0.9999f)
         << "a bone without namesake keeps its own pose";

@@ -69,7 +69,8 @@ TEST_F(MiniMapActivatorTest, OnlyTheFirstCampaignRegistersEnemiesAndCompanions) 
         using Names_ = std::vector<std::string>;
         EXPECT_EQ(Names(registry->currentEnemies), mode == 1 ? Names_{"bandit"} : Names_{});
         EXPECT_EQ(Names(registry->currentCompanion), mode == 1 ? Names_{"friend"} : Names_{});
-        for (const char* name : {"bandit", "friend", "horse", "flag"}) Destroy(*GameObject::Find(name));
+        for (const char* name : {"bandit", "friend", "horse", "flag"})
+            Destroy(*GameObject::Find(name));
         Frames(1);
     }
 }

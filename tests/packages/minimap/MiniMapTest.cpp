@@ -55,7 +55,7 @@ TEST_F(MiniMapTest, NorthUpPutsNorthOnTopAndHeroUpTurnsWithTheHero) {
     Near(map->MapPoint(thing), {20, -10});
     map->rotateWithHero = true;
     hero->localRotation = Quaternion::Euler(0, 90, 0);  // facing east
-    Near(map->MapPoint(thing), {-10, -20});  // east is ahead (up), north on the left
+    Near(map->MapPoint(thing), {-10, -20});             // east is ahead (up), north on the left
     map->rotateWithHero = false;
     Near(map->MapPoint(thing), {20, -10});  // north-up ignores the facing
     // Beyond the map's reach it sits on the rim in its own direction.
@@ -76,7 +76,8 @@ TEST_F(MiniMapTest, MarkersAreMadeOnDemandInTheirTypesColourFollowAndGoWithTheir
     EXPECT_EQ(enemy.marker()->GetComponent<Image>()->color, map->markerColours[1]);
     Near(Offset(*enemy.marker()), {0, -20});
     other.Show();
-    EXPECT_EQ(other.marker()->GetComponent<Image>()->color, Color::white()) << "a type without a colour";
+    EXPECT_EQ(other.marker()->GetComponent<Image>()->color, Color::white())
+        << "a type without a colour";
     EXPECT_NE(other.marker(), enemy.marker());
     EXPECT_EQ(map->heroMarker->transform().GetSiblingIndex(), map->transform().childCount() - 1)
         << "the hero is drawn over what stands beside it";
