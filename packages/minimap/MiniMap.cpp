@@ -52,8 +52,7 @@ GameObject& MiniMap::MarkerOf(MiniMapItem& item) {
     }
     GameObject& o = gameObject().CreateChild("marker_" + item.gameObject().name);
     const size_t type = static_cast<size_t>(std::max(item.type, 0));
-    const Rect rect = GetComponent<RectTransform>()->rect;
-    Disc(o, Centred(rect, markerSize),
+    Disc(o, Centred(MapRect(), markerSize),
          item.type >= 0 && type < markerColours.size() ? markerColours[type] : Color::white());
     o.SetActive(false);
     if (heroMarker) heroMarker->transform().SetAsLastSibling();
@@ -78,7 +77,7 @@ Vector2 MiniMap::MapPoint(Vector3 world) const {
             north = ahead;
         }
     }
-    const float scale = RadiusPixels() / worldRadius;
+    const float scale = worldRadius > 0 ? RadiusPixels() / worldRadius : 0;
     Vector2 p{east * scale, -north * scale};
     const float length = std::hypot(p.x, p.y);
     const float rim = RadiusPixels() - markerSize / 2;
@@ -103,14 +102,17 @@ Transform* MiniMap::Hero() const {
     return player ? &player->transform() : nullptr;
 }
 
-float MiniMap::RadiusPixels() const {
+Rect MiniMap::MapRect() const {
     const auto* rect = GetComponent<RectTransform>();
-    return rect ? rect->rect.width / 2 - kRimWidth : 0;
+    return rect ? rect->rect : Rect{};
+}
+
+float MiniMap::RadiusPixels() const {
+    return std::max(MapRect().width / 2 - kRimWidth, 0.0f);
 }
 
 void MiniMap::Place(GameObject& marker, Vector3 world) const {
-    const Rect rect = GetComponent<RectTransform>()->rect;
-    marker.GetComponent<RectTransform>()->rect = Centred(rect, markerSize, MapPoint(world));
+    marker.GetComponent<RectTransform>()->rect = Centred(MapRect(), markerSize, MapPoint(world));
 }
 
 }  // namespace kage

@@ -48,6 +48,7 @@ class MiniMap final : public Behaviour {
         Ref<GameObject> object;
     };
     [[nodiscard]] Transform* Hero() const;
+    [[nodiscard]] Rect MapRect() const;  // empty without a RectTransform
     [[nodiscard]] float RadiusPixels() const;
     void Place(GameObject& marker, Vector3 world) const;
 
