@@ -9,6 +9,8 @@
 #include "engine/render/Rig.h"
 #include "engine/render/RigBuilder.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/HitBody.h"
+#include "game/combat/LockOnIndicator.h"
 #include "packages/character/CharacterInput.h"
 #include "packages/character/CharacterMotor.h"
 #include "packages/character/FighterBody.h"
@@ -53,8 +55,9 @@ void BuildHero(GameObject& root) {
     root.AddComponent<CharacterMotor>();
     AddItems(root, root.AddComponent<ItemManager>());
     root.AddComponent<MeleeCombat>();
-    root.AddComponent<ShooterManager>();
-    root.AddComponent<LockOn>();
+    // Arrows reach wave enemies' hit bodies; a locked target shows its indicator.
+    root.AddComponent<ShooterManager>().onArrowHit.Add(&HitBody::OnProjectileHit);
+    LockOnIndicator::Follow(root.AddComponent<LockOn>());
 }
 
 void RegisterHeroTemplate() {

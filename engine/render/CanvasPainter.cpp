@@ -109,6 +109,12 @@ void CanvasPainter::PaintImage(const Image& image, Rect rect) {
         return;
     }
     Color color = Tint(SpriteColor(image.sprite), image.color);
+    const SpriteInfo* info = image.sprite.empty() ? nullptr : SpriteCatalog::Find(image.sprite);
+    if (info != nullptr && info->shape == SpriteShape::kDisc) {
+        // A round image: the disc is the whole picture, in the image's own colour.
+        const SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+        return SpriteShape::Paint(renderer_, info->shape, rect, ink, ink);
+    }
     if (image.type == ImageType::Filled) {
         PaintFill(image, rect, color);
     } else {

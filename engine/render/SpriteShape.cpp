@@ -49,6 +49,21 @@ class Pen {
                            indices.data(), static_cast<int>(indices.size()));
     }
 
+    // A filled circle as a fan of triangles round its centre.
+    void Disc(SDL_FPoint centre, float radius) const {
+        constexpr int kSteps = 48;
+        std::vector<SDL_Vertex> vertices{{centre, color_, {}}};
+        std::vector<int> indices;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float a = 2 * kPi * static_cast<float>(i) / kSteps;
+            vertices.push_back(
+                {{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}, color_, {}});
+            if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
+        }
+        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+    }
+
   private:
     SDL_Renderer* renderer_;
     SDL_Color color_;
@@ -75,12 +90,16 @@ void PaintPadlock(SDL_Renderer* renderer, Rect square, SDL_Color ink, SDL_Color 
 }  // namespace
 
 bool SpriteShape::Knows(std::string_view shape) {
-    return shape == "padlock";
+    return shape == "padlock" || shape == kDisc;
 }
 
 void SpriteShape::Paint(SDL_Renderer* renderer, std::string_view shape, Rect rect, SDL_Color ink,
                         SDL_Color hole) {
     if (!Knows(shape)) return;
+    if (shape == kDisc) {
+        const float radius = std::min(rect.width, rect.height) / 2;
+        return Pen(renderer, ink).Disc({rect.x + rect.width / 2, rect.y + rect.height / 2}, radius);
+    }
     const float side = std::min(rect.width, rect.height) * kShare;
     const Rect square{rect.x + (rect.width - side) / 2, rect.y + (rect.height - side) / 2, side,
                       side};

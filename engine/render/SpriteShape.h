@@ -12,6 +12,9 @@ namespace kage {
 
 class SpriteShape {
   public:
+    // A disc filling the rectangle's inscribed circle: an image with this shape is round.
+    static constexpr std::string_view kDisc = "disc";
+
     // Whether `shape` names a picture this class draws.
     [[nodiscard]] static bool Knows(std::string_view shape);
     // Draws `shape` centred in `rect`, in `ink`; `hole` fills its openings (a keyhole). Does

@@ -16,9 +16,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "game/audio/AudioManager.h"
+#include "game/combat/ArrowIndicator.h"
+#include "game/combat/DefendBaseManager.h"
+#include "game/combat/EnemyManager.h"
 #include "game/localization/LanguageDatabase.h"
 #include "game/menus/CanvasHandler.h"
 #include "game/missions/AnalyticsManager.h"
+#include "game/missions/HudMenuManager.h"
 #include "game/profile/Constants.h"
 #include "game/profile/DataConstants.h"
 #include "game/profile/GameData.h"
@@ -103,8 +107,12 @@ void StaticState::RestoreGame() {
     AdsManager::Instance = {};
     AdsManager::OnInternetStatusChanged.RemoveAll();
     AnalyticsManager::Instance = {};
+    ArrowIndicator::instance = {};
     AudioManager::instance = {};
     CanvasHandler::instance = {};
+    DefendBaseManager::instance = {};
+    EnemyManager::instance = {};
+    HudMenuManager::onGameStart.RemoveAll();
     PlayerDataController::instance = {};
     StoreManager::instance = {};
 

@@ -25,6 +25,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "packages/minimap/MiniMap.h"
+#include "packages/minimap/MiniMapItem.h"
 #include "packages/waypoints/WaypointMover.h"
 
 namespace kage::content {
@@ -85,7 +87,20 @@ void BuildSunAndMusic(Scene& scene) {
     music.Play();
 }
 
-void BuildCanvas(Scene& scene) {
+// Marker types on the minimap: the walkers walk beside the hero, the dummy stands for a foe,
+// the ladder is a place to go.
+constexpr int kCompanionMarker = 0, kEnemyMarker = 1, kWaypointMarker = 3;
+constexpr Rect kMiniMapRect{1056, 16, 208, 208};
+
+void MarkOnMap(const GameObject& level, std::string_view name, int type) {
+    Transform* o = level.transform().Find(name);
+    if (!o) return;
+    auto& item = o->gameObject().AddComponent<MiniMapItem>();
+    item.type = type;
+    item.showOnStart = true;
+}
+
+void BuildCanvas(Scene& scene, const GameObject& level) {
     GameObject& canvas = GameObject::Create("Canvas", scene);
     canvas.AddComponent<RectTransform>(kFullScreen);
     canvas.AddComponent<Canvas>();
@@ -95,6 +110,11 @@ void BuildCanvas(Scene& scene) {
     Label(canvas, "hintText", {24, 56, 900, 30}, "W A S D to walk, drag to look around", 20,
           palette::kMutedInk)
         .alignment = TextAlignment::Left;
+    MiniMap::Build(canvas, kMiniMapRect);
+    MarkOnMap(level, "walkerA", kCompanionMarker);
+    MarkOnMap(level, "walkerB", kCompanionMarker);
+    MarkOnMap(level, "dummy", kEnemyMarker);
+    MarkOnMap(level, "towerLadder", kWaypointMarker);
 }
 
 void BuildWalker(GameObject& root) {
@@ -125,7 +145,7 @@ void BuildArenaScene(Scene& scene) {
     GameObject& pawn = BuildPawn(scene, root);
     BuildCamera(scene, pawn);
     BuildSunAndMusic(scene);
-    BuildCanvas(scene);
+    BuildCanvas(scene, root);
 }
 
 }  // namespace kage::content

@@ -169,6 +169,16 @@ TEST_F(CanvasRendererTest, TheLockIsADrawnPadlock) {
     EXPECT_FALSE(Debug::Contains("unknown"));
 }
 
+TEST_F(CanvasRendererTest, ADiscImageIsRoundInItsOwnColour) {
+    Fill("dot", {100, 100, 100, 100}, {0, 1, 0, 1}).sprite = "disc";
+    Shoot();
+    EXPECT_EQ(At(150, 150), (Pixel{0, 255, 0}));
+    EXPECT_EQ(At(150, 103), (Pixel{0, 255, 0})) << "the top of the circle";
+    EXPECT_EQ(At(197, 150), (Pixel{0, 255, 0})) << "its right";
+    for (auto [x, y] : {std::pair{102, 102}, {197, 102}, {102, 197}, {197, 197}})
+        EXPECT_EQ(At(x, y), At(0, 0)) << "corner " << x << "," << y << " stays background";
+}
+
 TEST_F(CanvasRendererTest, ButtonThatIsNotInteractableIsDimmed) {
     GameObject& object = Child("OnClick_Buy", {100, 100, 200, 80});
     object.AddComponent<Image>().sprite = "button";
