@@ -39,7 +39,7 @@ TouchButton& Touch(GameObject& parent, std::string name, Rect rect, std::string 
 
 Ref<GameObject> Set(GameObject& parent, const char* name, const char* caption) {
     GameObject& set = Panel(parent, name, kFullScreen);
-    if (*caption) Label(set, "setText", {490, 24, 300, 36}, caption, 26, palette::kGold).bold = true;
+    if (*caption) Label(set, "setText", {490, 104, 300, 36}, caption, 26, palette::kGold).bold = true;
     return set;
 }
 
