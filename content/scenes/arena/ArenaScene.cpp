@@ -22,7 +22,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HumanoidController.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshPrimitives.h"
 #include "engine/render/RigBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
