@@ -175,6 +175,23 @@ TEST_F(PlayerControlsTest, BowZoomTogglesAimingAndHidingKeepsTheToggle) {
     EXPECT_FLOAT_EQ(ui->bowPersionSpriteTwo->fillAmount(), 0.4f);
 }
 
+TEST_F(PlayerControlsTest, TheSecondCombatButtonDrawsTheBowAndThePrecisionBarsFollowThePower) {
+    Build(2, 0);
+    auto& shooter = *hero->GetComponent<ShooterManager>();
+    auto& second = *ui->combatButton2->GetComponent<TouchButton>();
+    ui->ShowTouchControls(true);
+    ui->EquipWeapon_Bow();
+    Frames(2);
+    second.Press();
+    Seconds(0.5f);
+    EXPECT_GT(shooter.drawPower(), 0.3f);
+    EXPECT_LT(shooter.drawPower(), 0.7f);
+    EXPECT_FLOAT_EQ(ui->bowPersionSpriteOne->fillAmount(), shooter.drawPower());
+    second.Release();
+    Frames(2);
+    EXPECT_FLOAT_EQ(ui->bowPersionSpriteTwo->fillAmount(), 0) << "the shot resets the power";
+}
+
 TEST_F(PlayerControlsTest, SwimmingPutsTheWeaponAwayAndGivesItBack) {
     Build(2, 0);
     for (Weapon weapon : {Weapon::Hammer, Weapon::None}) {
