@@ -1,5 +1,6 @@
 #include "game/missions/HudMenuManager.h"
 
+#include "game/missions/PlayerSpawnerMenuManager.h"
 #include "game/profile/Constants.h"
 
 namespace kage {
@@ -7,6 +8,14 @@ namespace kage {
 void HudMenuManager::OnClick_StartGame() {
     Constants::isGameStarted = true;
     onGameStart.Invoke();
+}
+
+void HudMenuManager::OpenHealthKitMenu() {
+    if (healthKitStoreMenu && !healthKitStoreMenu->activeSelf()) healthKitStoreMenu->SetActive(true);
+}
+
+GameObject* HudMenuManager::currentPlayer() const {
+    return playerSpawnerMenuManager ? playerSpawnerMenuManager->currentPlayer.get() : nullptr;
 }
 
 }  // namespace kage

@@ -1,18 +1,31 @@
 #pragma once
-// The gameplay scene's controller. For now it carries the start of play: the play button sets
-// the started flag and tells every subscriber through the static `onGameStart`.
+// The gameplay scene's controller. Play starts the mission: `OnClick_StartGame` marks the game
+// started and tells every listener of `onGameStart`. It also opens the health-kit store for
+// the player controls and leads them to the player spawner's hero.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace kage {
 
-class HudMenuManager : public Behaviour {
-  public:
-    using OnGameStart = Event<>;
-    static inline OnGameStart onGameStart;
+class PlayerSpawnerMenuManager;
 
-    // The briefing's play button.
-    void OnClick_StartGame();
+class HudMenuManager final : public Behaviour {
+  public:
+    static inline Ref<HudMenuManager> instance;
+    static inline Event<> onGameStart;
+
+    Ref<PlayerSpawnerMenuManager> playerSpawnerMenuManager;
+    Ref<GameObject> healthKitStoreMenu;
+
+    static void OnClick_StartGame();
+    // Shows the health-kit store unless it is already open.
+    void OpenHealthKitMenu();
+    // The spawner's hero, or nullptr.
+    [[nodiscard]] GameObject* currentPlayer() const;
+
+    void Awake() override { instance = *this; }
 };
 
 }  // namespace kage

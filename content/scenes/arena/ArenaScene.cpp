@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "content/scenes/arena/ArenaCamera.h"
-#include "content/scenes/arena/ArenaPawn.h"
+#include "content/scenes/arena/ArenaStart.h"
+#include "content/templates/HeroLook.h"
+#include "content/templates/HeroTemplate.h"
+#include "content/ui/PlayerControlsBuilder.h"
 #include "content/scenes/arena/WalkerAnimation.h"
 #include "content/ui/Widgets.h"
 #include "content/world/LevelBuilder.h"
@@ -19,12 +22,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HumanoidController.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshPrimitives.h"
 #include "engine/render/RigBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/PlayerUIManager.h"
+#include "game/missions/HudMenuManager.h"
+#include "game/missions/PlayerSpawnerMenuManager.h"
+#include "packages/character/CharacterInput.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/minimap/MiniMapItem.h"
 #include "packages/waypoints/WaypointMover.h"
@@ -34,7 +40,6 @@ namespace {
 
 constexpr float kFighterRadius = 0.35f;
 constexpr float kFighterHeight = 1.8f;
-constexpr Color kPawnColour{0.70f, 0.15f, 0.12f, 1};
 constexpr Outfit kWalkerOutfit{{0.30f, 0.28f, 0.24f, 1}, {0.80f, 0.62f, 0.48f, 1},
                                {0.83f, 0.63f, 0.16f, 1}};
 
@@ -46,20 +51,15 @@ CapsuleCollider& FighterCapsule(GameObject& o) {
     return capsule;
 }
 
-GameObject& BuildPawn(Scene& scene, const GameObject& level) {
-    GameObject& pawn = GameObject::Create("heroCapsule", scene);
-    pawn.layer = LayerMask::NameToLayer("Player");
-    pawn.tag = "Player";
+GameObject& BuildArenaHero(Scene& scene, const GameObject& level) {
+    GameObject& hero = GameObject::Create("hero", scene);
     if (const Transform* spawn = level.transform().Find("spawnPoint")) {
-        pawn.transform().localPosition = spawn->position();
-        pawn.transform().localRotation = spawn->rotation();
+        hero.transform().localPosition = spawn->position();
+        hero.transform().localRotation = spawn->rotation();
     }
-    FighterCapsule(pawn);
-    GameObject& look = pawn.CreateChild("look");
-    look.transform().localPosition = {0, kFighterHeight * 0.5f, 0};
-    Paint(look, MeshPrimitives::Capsule(kFighterRadius, kFighterHeight), kPawnColour);
-    pawn.AddComponent<ArenaPawn>();
-    return pawn;
+    BuildHero(hero);
+    DressHero(hero);
+    return hero;
 }
 
 void BuildCamera(Scene& scene, GameObject& pawn) {
@@ -74,6 +74,7 @@ void BuildCamera(Scene& scene, GameObject& pawn) {
     orbit.target = chest.transform();
     const Vector3 facing = pawn.transform().forward();
     orbit.yaw = std::atan2(facing.x, facing.z) * Mathf::Rad2Deg;
+    pawn.GetComponent<CharacterInput>()->cameraTransform = eye.transform();
 }
 
 void BuildSunAndMusic(Scene& scene) {
@@ -100,14 +101,15 @@ void MarkOnMap(const GameObject& level, std::string_view name, int type) {
     item.showOnStart = true;
 }
 
-void BuildCanvas(Scene& scene, const GameObject& level) {
+void BuildCanvas(Scene& scene, const GameObject& level, GameObject& hero) {
     GameObject& canvas = GameObject::Create("Canvas", scene);
     canvas.AddComponent<RectTransform>(kFullScreen);
     canvas.AddComponent<Canvas>();
     Text& title = Label(canvas, "titleText", {24, 16, 600, 40}, "ARENA", 30, palette::kGold);
     title.bold = true;
     title.alignment = TextAlignment::Left;
-    Label(canvas, "hintText", {24, 56, 900, 30}, "W A S D to walk, drag to look around", 20,
+    Label(canvas, "hintText", {24, 56, 1000, 30},
+          "W A S D to run, drag to look around, click to strike, 1 to 7 for the weapons", 20,
           palette::kMutedInk)
         .alignment = TextAlignment::Left;
     MiniMap::Build(canvas, kMiniMapRect);
@@ -115,6 +117,15 @@ void BuildCanvas(Scene& scene, const GameObject& level) {
     MarkOnMap(level, "walkerB", kCompanionMarker);
     MarkOnMap(level, "dummy", kEnemyMarker);
     MarkOnMap(level, "towerLadder", kWaypointMarker);
+    GameObject& hudObject = GameObject::Create("HudMenuManager", scene);
+    auto& hud = hudObject.AddComponent<HudMenuManager>();
+    auto& spawner = GameObject::Create("PlayerSpawnerMenuManager", scene).AddComponent<PlayerSpawnerMenuManager>();
+    spawner.currentPlayer = hero;
+    spawner.currentMainCamera = Camera::main() ? &Camera::main()->gameObject() : nullptr;
+    hud.playerSpawnerMenuManager = spawner;
+    PlayerUIManager& controls = BuildPlayerControls(canvas, hud);
+    LinkPlayerControls(controls, hero);
+    hudObject.AddComponent<ArenaStart>().controls = controls;
 }
 
 void BuildWalker(GameObject& root) {
@@ -142,10 +153,10 @@ void BuildArenaScene(Scene& scene) {
     }
     GameObject& root = LevelBuilder::Build(level.value(), scene);
     root.SetActive(true);
-    GameObject& pawn = BuildPawn(scene, root);
-    BuildCamera(scene, pawn);
+    GameObject& hero = BuildArenaHero(scene, root);
+    BuildCamera(scene, hero);
     BuildSunAndMusic(scene);
-    BuildCanvas(scene, root);
+    BuildCanvas(scene, root, hero);
 }
 
 }  // namespace kage::content
