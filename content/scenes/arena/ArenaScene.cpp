@@ -91,7 +91,7 @@ void BuildSunAndMusic(Scene& scene) {
 // Marker types on the minimap: the walkers walk beside the hero, the dummy stands for a foe,
 // the ladder is a place to go.
 constexpr int kCompanionMarker = 0, kEnemyMarker = 1, kWaypointMarker = 3;
-constexpr Rect kMiniMapRect{1056, 16, 208, 208};
+constexpr Rect kMiniMapRect{1088, 12, 176, 176};  // above the health-kit button
 
 void MarkOnMap(const GameObject& level, std::string_view name, int type) {
     Transform* o = level.transform().Find(name);
