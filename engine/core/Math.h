@@ -41,6 +41,11 @@ struct Vector3 {
         return m > 1e-6f ? *this / m : Vector3{};
     }
     [[nodiscard]] static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+    // On the ground plane (x and z): how long, how far apart, and which way, in degrees about
+    // +y from +z towards +x (the yaw a fighter facing this way has).
+    [[nodiscard]] float flatMagnitude() const { return std::sqrt(x * x + z * z); }
+    [[nodiscard]] static float FlatDistance(Vector3 a, Vector3 b) { return (a - b).flatMagnitude(); }
+    [[nodiscard]] float yaw() const { return std::atan2(x, z) * 57.29577951308232f; }  // rad to deg
     [[nodiscard]] static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 };
 

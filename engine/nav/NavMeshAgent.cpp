@@ -19,11 +19,6 @@ constexpr float kTurnSpeedThreshold = 0.1f;
 // The mesh lies up to a cell above the ground; feet are put back on what is below within this.
 constexpr float kGroundSnap = 0.3f;
 
-float Flat(Vector3 a, Vector3 b) {
-    Vector3 d = b - a;
-    return std::sqrt(d.x * d.x + d.z * d.z);
-}
-
 }  // namespace
 
 Vector3 NavMeshAgent::OnGround(Vector3 p) {
@@ -70,10 +65,10 @@ float NavMeshAgent::remainingDistance() const {
     float total = 0;
     Vector3 from = transform().position();
     for (Vector3 c : corners_) {
-        total += Flat(from, c);
+        total += Vector3::FlatDistance(from, c);
         from = c;
     }
-    return total + Flat(from, goal_);
+    return total + Vector3::FlatDistance(from, goal_);
 }
 
 void NavMeshAgent::SetStopped(bool value) {
@@ -150,8 +145,8 @@ void NavMeshAgent::Follow() {
 void NavMeshAgent::FaceTravel(Vector3 v) {
     Vector3 flat{v.x, 0, v.z};
     if (flat.magnitude() < kTurnSpeedThreshold) return;
-    const float current = std::atan2(transform().forward().x, transform().forward().z) * Mathf::Rad2Deg;
-    const float wanted = std::atan2(flat.x, flat.z) * Mathf::Rad2Deg;
+    const float current = transform().forward().yaw();
+    const float wanted = flat.yaw();
     float delta = std::remainder(wanted - current, 360.0f);
     const float step = angularSpeed * Time::deltaTime;
     delta = std::clamp(delta, -step, step);

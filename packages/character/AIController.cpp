@@ -52,7 +52,7 @@ bool Alive(const GameObject& fighter) {
 }
 
 float Flat(const GameObject& a, const GameObject& b) {
-    return Sight::FlatDistance(a.transform().position(), b.transform().position());
+    return Vector3::FlatDistance(a.transform().position(), b.transform().position());
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void AIController::MakeNoise(Vector3 at, float radius) {
     for (GameObject* o : GameObject::FindGameObjectsWithTag("Enemy")) {
         auto* ai = o->GetComponent<AIController>();
         if (!ai || !ai->enabled() || ai->team != AITeam::Enemy) continue;
-        if (Sight::FlatDistance(o->transform().position(), at) > radius) continue;
+        if (Vector3::FlatDistance(o->transform().position(), at) > radius) continue;
         ai->Hear(at);
     }
 }
@@ -198,7 +198,7 @@ void AIController::UpdateAlerted() {
     if (GameObject* foe = Look()) return Engage(*foe);
     if (Elapsed() < alertSeconds) return Face(noise_);
     GoTo(noise_, walkSpeed);
-    const bool there = Sight::FlatDistance(transform().position(), noise_) <= kNoiseReach;
+    const bool there = Vector3::FlatDistance(transform().position(), noise_) <= kNoiseReach;
     if (there || Elapsed() > alertSeconds + kSearchSeconds) Rest();
 }
 

@@ -26,10 +26,6 @@ constexpr float kLadderStepOff = 0.6f;
 // How high above the water a bank may be for a swimmer to climb out onto it.
 constexpr float kBankReach = 0.3f;
 
-float YawOf(Vector3 d) {
-    return std::atan2(d.x, d.z) * Mathf::Rad2Deg;
-}
-
 // The shortest turn from one yaw to another, -180..180 degrees.
 float DeltaAngle(float from, float to) {
     float d = std::fmod(to - from, 360.0f);
@@ -234,7 +230,7 @@ void CharacterMotor::Ride(float dt) {
     pos = pos + moved;
     SnapToGround(pos, stepHeight + kGroundSnap);
     horse.SetPosition(pos);
-    if (moved.magnitude() > 1e-4f) horse.SetRotation(Quaternion::Euler(0, YawOf(moved), 0));
+    if (moved.magnitude() > 1e-4f) horse.SetRotation(Quaternion::Euler(0, moved.yaw(), 0));
     transform().SetPosition(pos + Vector3::up() * h.saddleHeight);
     transform().SetRotation(horse.rotation());
     if (animator_) animator_->SetFloat("Speed", 0);  // seated
@@ -369,7 +365,7 @@ void CharacterMotor::Turn(Vector3 moved, float dt) {
     look.y = 0;
     if (look.magnitude() < 1e-4f) return;
     const float current = transform().rotation().eulerAngles().y;
-    const float delta = DeltaAngle(current, YawOf(look));
+    const float delta = DeltaAngle(current, look.yaw());
     const float step = std::clamp(delta, -turnSpeed * dt, turnSpeed * dt);
     transform().SetRotation(Quaternion::Euler(0, current + step, 0));
 }
@@ -377,7 +373,7 @@ void CharacterMotor::Turn(Vector3 moved, float dt) {
 void CharacterMotor::FaceDirection(Vector3 direction) {
     direction.y = 0;
     if (direction.magnitude() < 1e-4f) return;
-    transform().SetRotation(Quaternion::Euler(0, YawOf(direction), 0));
+    transform().SetRotation(Quaternion::Euler(0, direction.yaw(), 0));
 }
 
 void CharacterMotor::UpdateAnimator(float planarSpeed) {

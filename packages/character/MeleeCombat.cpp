@@ -20,10 +20,6 @@ namespace {
 // A fighter's body is about this wide: the blow lands if the body's edge is within reach.
 constexpr float kBodyRadius = 0.35f;
 
-float Horizontal(Vector3 v) {
-    return std::sqrt(v.x * v.x + v.z * v.z);
-}
-
 }  // namespace
 
 void MeleeCombat::Awake() {
@@ -80,7 +76,7 @@ bool MeleeCombat::Attack(bool heavy) {
 
 bool MeleeCombat::InReachAndArc(const HealthController& target) const {
     const Vector3 to = target.transform().position() - transform().position();
-    const float distance = Horizontal(to);
+    const float distance = to.flatMagnitude();
     if (distance - kBodyRadius > spec().reach) return false;
     if (distance < 1e-3f) return true;
     const Vector3 flat = Vector3{to.x, 0, to.z} * (1.0f / distance);

@@ -19,15 +19,11 @@ Vector3 Eyes(const GameObject& fighter) {
 bool Sight::Sees(const GameObject& watcher, const GameObject& target,
                  const DetectionSettings& settings) {
     const float scale = Crouching(target) ? kCrouchDistanceScale : 1.0f;
-    const float distance = FlatDistance(watcher.transform().position(), target.transform().position());
+    const float distance = Vector3::FlatDistance(watcher.transform().position(), target.transform().position());
     if (distance > settings.maxDetectDistance * scale) return false;
     const bool sensed = distance <= settings.minDetectDistance * scale;
     if (!sensed && AngleTo(watcher, target.transform().position()) > settings.fieldOfView / 2) return false;
     return ClearLine(watcher, target, settings.obstacleMask);
-}
-
-float Sight::FlatDistance(Vector3 a, Vector3 b) {
-    return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
 }
 
 float Sight::AngleTo(const GameObject& watcher, Vector3 point) {

@@ -15,8 +15,6 @@ class Sight {
 
     [[nodiscard]] static bool Sees(const GameObject& watcher, const GameObject& target,
                                    const DetectionSettings& settings);
-    // Metres between the two on the ground plane.
-    [[nodiscard]] static float FlatDistance(Vector3 a, Vector3 b);
     // Degrees between the watcher's facing and the direction to `point`, on the ground plane.
     [[nodiscard]] static float AngleTo(const GameObject& watcher, Vector3 point);
     // Nothing of `mask` between the two fighters' eyes.

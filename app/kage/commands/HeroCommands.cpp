@@ -80,10 +80,6 @@ bool IsNumber(const std::string& word) {
     return !word.empty() && end == word.c_str() + word.size();
 }
 
-float Flat(Vector3 v) {
-    return std::sqrt(v.x * v.x + v.z * v.z);
-}
-
 nlohmann::ordered_json Hand(const ItemManager& items, int area) {
     const Item* item = items.equipped(area);
     return item ? nlohmann::ordered_json(ToString(item->kind)) : nlohmann::ordered_json(nullptr);
@@ -111,7 +107,7 @@ Answer Get(DriverContext&, const CommandArgs&) {
     Hero h = FindHero();
     const Vector3 p = h.object.transform().position();
     const Vector3 f = h.object.transform().forward();
-    float facing = std::atan2(f.x, f.z) * Mathf::Rad2Deg;
+    float facing = f.yaw();
     if (facing < 0) facing += 360;
     nlohmann::ordered_json j;
     j["position"] = {ValueFormat::JsonNumber(p.x), ValueFormat::JsonNumber(p.y),
@@ -138,7 +134,7 @@ bool WalkPath(DriverContext& context, Hero& h, std::vector<Vector3> corners, dou
         [&] {
             const Vector3 at = h.object.transform().position();
             while (next < corners.size() &&
-                   Flat(corners[next] - at) < (next + 1 == corners.size() ? kArrive : kCorner)) {
+                   (corners[next] - at).flatMagnitude() < (next + 1 == corners.size() ? kArrive : kCorner)) {
                 ++next;
             }
             if (next == corners.size() || h.health.isDead()) return true;
@@ -291,7 +287,7 @@ Answer Fight(DriverContext& context, const CommandArgs& args) {
                 h.input.SetDrawHeld(!full);
                 return false;
             }
-            if (Flat(to) > h.melee.spec().reach * kCloseIn) {
+            if (to.flatMagnitude() > h.melee.spec().reach * kCloseIn) {
                 h.input.SetMoveOverride(to);
                 return false;
             }

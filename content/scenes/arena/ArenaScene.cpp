@@ -73,7 +73,7 @@ void BuildCamera(Scene& scene, GameObject& pawn) {
     auto& orbit = eye.AddComponent<ArenaCamera>();
     orbit.target = chest.transform();
     const Vector3 facing = pawn.transform().forward();
-    orbit.yaw = std::atan2(facing.x, facing.z) * Mathf::Rad2Deg;
+    orbit.yaw = facing.yaw();
     pawn.GetComponent<CharacterInput>()->cameraTransform = eye.transform();
 }
 

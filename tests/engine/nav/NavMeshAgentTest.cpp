@@ -6,10 +6,6 @@
 namespace kage::testing {
 namespace {
 
-float FlatDistance(Vector3 a, Vector3 b) {
-    return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
-}
-
 TEST_F(NavTest, AgentGoesRoundTheWallToAReachablePoint) {
     GameObject& level = BuildYard();
     level.SetActive(true);
@@ -19,7 +15,7 @@ TEST_F(NavTest, AgentGoesRoundTheWallToAReachablePoint) {
     EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::PathComplete);
     const auto track = Walk(agent, 30);
     EXPECT_FALSE(agent.hasPath()) << "still walking after 30 s";
-    EXPECT_LT(FlatDistance(agent.transform().position(), {0, 0, 5}), 0.3f);
+    EXPECT_LT(Vector3::FlatDistance(agent.transform().position(), {0, 0, 5}), 0.3f);
     float eastmost = -100;
     for (Vector3 p : track) {
         eastmost = std::max(eastmost, p.x);
@@ -40,7 +36,7 @@ TEST_F(NavTest, UnreachableAndOffMeshPointsAreReported) {
     ASSERT_TRUE(agent.SetDestination(kPenCenter));
     EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::PathPartial);
     Walk(agent, 30);
-    EXPECT_GT(FlatDistance(agent.transform().position(), kPenCenter), 2.0f);
+    EXPECT_GT(Vector3::FlatDistance(agent.transform().position(), kPenCenter), 2.0f);
     // Far from any mesh: no path, no move.
     const Vector3 before = agent.transform().position();
     EXPECT_FALSE(agent.SetDestination({300, 0, 300}));
@@ -95,11 +91,11 @@ TEST_F(NavTest, AgentsPassingHeadOnKeepApart) {
     float closest = 100;
     for (int i = 0; i < 60 * 10; ++i) {
         Frames(1);
-        closest = std::min(closest, FlatDistance(a.transform().position(), b.transform().position()));
+        closest = std::min(closest, Vector3::FlatDistance(a.transform().position(), b.transform().position()));
     }
     EXPECT_GT(closest, 0.6f);  // radii 0.4 each: they brush past, never through
-    EXPECT_LT(FlatDistance(a.transform().position(), {6, 0, -8}), 0.5f);
-    EXPECT_LT(FlatDistance(b.transform().position(), {-6, 0, -8}), 0.5f);
+    EXPECT_LT(Vector3::FlatDistance(a.transform().position(), {6, 0, -8}), 0.5f);
+    EXPECT_LT(Vector3::FlatDistance(b.transform().position(), {-6, 0, -8}), 0.5f);
 }
 
 TEST_F(NavTest, SameRunGivesSamePositions) {

@@ -223,7 +223,7 @@ TEST_F(AIControllerTest, ANoiseAlertsTheAwakeEnemiesWithinItsRadius) {
     // It turns to the noise, walks there, finds nobody and goes back to idling.
     ASSERT_TRUE(RunUntil([&] { return near.state() != AIState::Alerted; }, 10));
     EXPECT_EQ(near.state(), AIState::Idle);
-    EXPECT_LT(Sight::FlatDistance(near.transform().position(), {-4, 0, -2}), 1.2f);
+    EXPECT_LT(Vector3::FlatDistance(near.transform().position(), {-4, 0, -2}), 1.2f);
 }
 
 TEST_F(AIControllerTest, AnArcherKeepsItsDistanceAndItsArrowsLand) {

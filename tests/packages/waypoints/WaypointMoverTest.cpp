@@ -23,7 +23,6 @@ class WaypointTest : public NavTest {
         agent.gameObject().AddComponent<Animator>();
         return agent.gameObject().AddComponent<WaypointMover>();
     }
-    static float FlatDistance(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }
 };
 
 TEST_F(WaypointTest, WalksThePointsInOrderAndSaysWhenItIsAtTheEnd) {
@@ -42,7 +41,7 @@ TEST_F(WaypointTest, WalksThePointsInOrderAndSaysWhenItIsAtTheEnd) {
     }
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(ends, 1);
-    EXPECT_LT(FlatDistance(mover.transform().position(), {8, 0, -12}), 0.6f);
+    EXPECT_LT(Vector3::FlatDistance(mover.transform().position(), {8, 0, -12}), 0.6f);
 }
 
 TEST_F(WaypointTest, ALoopingPathStartsOverAfterItsLastPoint) {
@@ -83,11 +82,11 @@ TEST_F(WaypointTest, CrawlHaltsThenSlowsAndHappensOnce) {
     EXPECT_FLOAT_EQ(mover.speed, WaypointMover::kCrawlSpeed);
     EXPECT_TRUE(animator.GetBool(WaypointMover::kCrawlBool));
     Seconds(1.3f);  // 2.4 s after the hit: still halted
-    EXPECT_LT(FlatDistance(mover.transform().position(), halted), 0.25f);
+    EXPECT_LT(Vector3::FlatDistance(mover.transform().position(), halted), 0.25f);
     mover.StartCrawl();  // a second hit changes nothing
     EXPECT_FALSE(animator.GetTrigger(WaypointMover::kHitTrigger));
     Seconds(2);
-    const float walked = FlatDistance(mover.transform().position(), halted);
+    const float walked = Vector3::FlatDistance(mover.transform().position(), halted);
     EXPECT_GT(walked, 0.6f);
     EXPECT_LT(walked, 1.6f);  // crawling, not walking at 3 m/s
 }
@@ -107,7 +106,7 @@ TEST_F(WaypointTest, StopEndsTheCrawlAndStandsTheAgentStill) {
     Seconds(3);
     EXPECT_FLOAT_EQ(mover.speed, 3.0f);  // the slow-down never came
     EXPECT_FALSE(mover.moving());
-    EXPECT_LT(FlatDistance(mover.transform().position(), stopped), 0.01f);
+    EXPECT_LT(Vector3::FlatDistance(mover.transform().position(), stopped), 0.01f);
 }
 
 }  // namespace
