@@ -16,6 +16,7 @@ struct NavAgentParams {
     float height = 1.8f;
     float speed = 3.5f;
     float acceleration = 8.0f;
+    friend bool operator==(const NavAgentParams&, const NavAgentParams&) = default;
 };
 
 struct NavAgentState {

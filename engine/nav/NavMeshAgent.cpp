@@ -110,8 +110,8 @@ bool NavMeshAgent::Attach() {
     NavMeshSurface* surface = NavMeshSurface::Active();
     if (surface) surface->BuildIfPending();
     if (!surface || !surface->crowd()) return false;
-    slot_ = surface->crowd()->Add(transform().position(),
-                                  {radius, height, speed, acceleration});
+    sent_ = Params();
+    slot_ = surface->crowd()->Add(transform().position(), sent_);
     generation_ = slot_ >= 0 ? surface->generation() : 0;
     if (slot_ >= 0 && moving_) surface->crowd()->MoveTo(slot_, goal_);
     return slot_ >= 0;
@@ -130,7 +130,11 @@ bool NavMeshAgent::Attached() const {
 
 void NavMeshAgent::Follow() {
     NavCrowd& crowd = *NavMeshSurface::Active()->crowd();
-    crowd.SetParams(slot_, {radius, height, speed, acceleration});
+    // The crowd is told only when the tuning changed (a crawl slows the walker, a chase runs).
+    if (const NavAgentParams now = Params(); now != sent_) {
+        crowd.SetParams(slot_, now);
+        sent_ = now;
+    }
     const NavAgentState state = crowd.State(slot_);
     velocity_ = state.velocity;
     corners_ = state.corners;

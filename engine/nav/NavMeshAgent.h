@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMeshPathStatus.h"
 
 namespace kage {
@@ -61,7 +62,10 @@ class NavMeshAgent final : public Behaviour {
     void Follow();
     void FaceTravel(Vector3 velocity);
 
+    [[nodiscard]] NavAgentParams Params() const { return {radius, height, speed, acceleration}; }
+
     int slot_ = -1;
+    NavAgentParams sent_;  // what the crowd last heard
     uint64_t generation_ = 0;
     Vector3 destination_;
     Vector3 goal_;  // the reachable end of the path

@@ -6,8 +6,7 @@ namespace kage {
 
 std::vector<Vector3> PathManager::Points() const {
     std::vector<Vector3> points;
-    const Transform& t = transform();
-    for (int i = 0; i < t.childCount(); ++i) points.push_back(t.GetChild(i).position());
+    for (int i = 0; i < count(); ++i) points.push_back(Point(i));
     return points;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace kage {
 
@@ -13,6 +14,9 @@ class PathManager final : public Behaviour {
 
     // The world positions of the points as they are now.
     [[nodiscard]] std::vector<Vector3> Points() const;
+    [[nodiscard]] int count() const { return transform().childCount(); }
+    // The world position of point `index` (0 .. count() - 1) as it is now.
+    [[nodiscard]] Vector3 Point(int index) const { return transform().GetChild(index).position(); }
 };
 
 }  // namespace kage

@@ -10,7 +10,7 @@ namespace kage {
 void WaypointMover::SetPath(PathManager& path) { pathContainer = path; }
 
 void WaypointMover::StartMove() {
-    if (!pathContainer || pathContainer->Points().empty()) {
+    if (!pathContainer || pathContainer->count() == 0) {
         Debug::LogError(gameObject().name + " has no path to walk");
         return;
     }
@@ -46,11 +46,9 @@ void WaypointMover::Start() {
 void WaypointMover::Update() {
     NavMeshAgent* agent = Agent();
     if (!moving_ || !agent || agent->isStopped()) return;
-    const auto points = pathContainer ? pathContainer->Points() : std::vector<Vector3>{};
-    if (points.empty()) return;
-    const Vector3 target = points[static_cast<size_t>(current_) % points.size()];
-    const Vector3 offset = target - transform().position();
-    const bool there = Vector3{offset.x, 0, offset.z}.magnitude() <= reachDistance;
+    if (!pathContainer || pathContainer->count() == 0) return;
+    const Vector3 target = pathContainer->Point(current_ % pathContainer->count());
+    const bool there = Vector3::FlatDistance(target, transform().position()) <= reachDistance;
     // An agent that gave up short of the point (it lies off the mesh) also moves on.
     if (there || !agent->hasPath()) Arrive();
 }
@@ -61,12 +59,11 @@ void WaypointMover::HeadFor(int point) {
     current_ = point;
     NavMeshAgent& agent = *Agent();
     agent.speed = speed;
-    agent.SetDestination(pathContainer->Points()[static_cast<size_t>(point)]);
+    agent.SetDestination(pathContainer->Point(point));
 }
 
 void WaypointMover::Arrive() {
-    const int count = static_cast<int>(pathContainer->Points().size());
-    if (current_ + 1 < count) return HeadFor(current_ + 1);
+    if (current_ + 1 < pathContainer->count()) return HeadFor(current_ + 1);
     if (pathContainer->loop) return HeadFor(0);
     moving_ = false;
     Agent()->ResetPath();
