@@ -37,6 +37,19 @@ MeshRenderer& Paint(GameObject& object, std::shared_ptr<const Mesh> mesh, Color 
     return renderer;
 }
 
+void AddPieces(GameObject& prop, std::span<const PropPiece> pieces) {
+    for (const PropPiece& piece : pieces) {
+        GameObject& part = prop.CreateChild(piece.name);
+        part.transform().localPosition = piece.at;
+        part.transform().localScale = piece.size;
+        part.transform().localRotation = Quaternion::Euler(piece.turn.x, piece.turn.y, piece.turn.z);
+        std::shared_ptr<const Mesh> mesh = MeshPrimitives::Box();
+        if (piece.shape == PropPiece::Shape::Cylinder) mesh = MeshPrimitives::Cylinder();
+        if (piece.shape == PropPiece::Shape::Sphere) mesh = MeshPrimitives::Sphere();
+        Paint(part, std::move(mesh), piece.color);
+    }
+}
+
 void Dress(Rig& rig, const Outfit& outfit) {
     for (int i = 0; i < rig.boneCount(); ++i) {
         Transform* bone = rig.bone(i);

@@ -2,6 +2,7 @@
 // What the world's pieces look like: a mesh and a flat colour on an object, and a rig dressed
 // in one primitive a bone. Colours come from the menus' palette (dark ink, red, gold).
 #include <memory>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
@@ -12,6 +13,21 @@ namespace kage::content {
 
 // A MeshRenderer on `object` with its own material of that colour.
 MeshRenderer& Paint(GameObject& object, std::shared_ptr<const Mesh> mesh, Color color);
+
+// One piece of a prop made of primitives (a weapon, a shield): a unit shape scaled to `size`,
+// centred at `at` in the prop's space and turned by `turn` (degrees).
+struct PropPiece {
+    enum class Shape { Box, Cylinder, Sphere };
+    const char* name;
+    Shape shape;
+    Vector3 at;
+    Vector3 size;
+    Color color;
+    Vector3 turn{};
+};
+
+// Each piece as a painted child of `prop`, named after it.
+void AddPieces(GameObject& prop, std::span<const PropPiece> pieces);
 
 struct Outfit {
     Color cloth{0.12f, 0.11f, 0.14f, 1};  // the dark ink of a ninja's dress

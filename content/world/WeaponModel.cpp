@@ -4,7 +4,6 @@
 #include <span>
 
 #include "content/world/Look.h"
-#include "engine/render/MeshPrimitives.h"
 
 namespace kage::content {
 namespace {
@@ -15,28 +14,10 @@ constexpr Color kIron{0.28f, 0.29f, 0.32f, 1};
 constexpr Color kGold{0.83f, 0.63f, 0.16f, 1};
 constexpr Color kString{0.90f, 0.88f, 0.80f, 1};
 
-enum class Shape { Box, Cylinder, Sphere };
+using Piece = PropPiece;
+using Shape = PropPiece::Shape;
 
-// One piece of a model: a unit shape scaled to `size`, centred at `at` along the grip axis (+y
-// from the hand), tilted about z by `tilt` degrees.
-struct Piece {
-    const char* name;
-    Shape shape;
-    Vector3 at;
-    Vector3 size;
-    Color color;
-    float tilt = 0;
-};
-
-std::shared_ptr<const Mesh> MeshOf(Shape shape) {
-    switch (shape) {
-        case Shape::Box: return MeshPrimitives::Box();
-        case Shape::Cylinder: return MeshPrimitives::Cylinder();
-        case Shape::Sphere: return MeshPrimitives::Sphere();
-    }
-    return MeshPrimitives::Box();
-}
-
+// Pieces are placed along the grip axis (+y from the hand); a spike is tilted about z.
 // Three or four pieces a model, grip first.
 constexpr Piece kAxe[] = {
     {"handle", Shape::Cylinder, {0, 0.22f, 0}, {0.035f, 0.70f, 0.035f}, kWood},
@@ -49,7 +30,7 @@ constexpr Piece kClub[] = {
 constexpr Piece kMace[] = {
     {"handle", Shape::Cylinder, {0, 0.20f, 0}, {0.035f, 0.62f, 0.035f}, kIron},
     {"head", Shape::Sphere, {0, 0.54f, 0}, {0.17f, 0.17f, 0.17f}, kIron},
-    {"spike", Shape::Box, {0, 0.54f, 0}, {0.24f, 0.04f, 0.04f}, kSteel, 45}};
+    {"spike", Shape::Box, {0, 0.54f, 0}, {0.24f, 0.04f, 0.04f}, kSteel, {0, 0, 45}}};
 constexpr Piece kSword[] = {
     {"grip", Shape::Box, {0, 0, 0}, {0.035f, 0.20f, 0.035f}, kIron},
     {"guard", Shape::Box, {0, 0.11f, 0}, {0.14f, 0.025f, 0.05f}, kGold},
@@ -89,13 +70,7 @@ GameObject& BuildWeaponModel(GameObject& hand, SelectedWeaponType kind) {
     // Melee weapons point forward and down; the bow stands upright beside the body.
     model.transform().localRotation = kind == SelectedWeaponType::Bow ? Quaternion::Euler(0, 90, 0)
                                                                       : Quaternion::Euler(120, 0, 0);
-    for (const Piece& piece : DesignOf(kind).pieces) {
-        GameObject& part = model.CreateChild(piece.name);
-        part.transform().localPosition = piece.at;
-        part.transform().localScale = piece.size;
-        if (piece.tilt != 0) part.transform().localRotation = Quaternion::Euler(0, 0, piece.tilt);
-        Paint(part, MeshOf(piece.shape), piece.color);
-    }
+    AddPieces(model, DesignOf(kind).pieces);
     return model;
 }
 
