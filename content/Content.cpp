@@ -8,6 +8,7 @@
 #include "content/scenes/PlaceholderScene.h"
 #include "content/templates/FighterTemplates.h"
 #include "content/templates/HeroTemplate.h"
+#include "content/templates/HorseTemplate.h"
 #include "content/templates/PreviewCameraTemplate.h"
 #include "engine/scene/SceneManager.h"
 
@@ -22,6 +23,7 @@ void RegisterContent() {
     RegisterArenaWalkerTemplate();
     RegisterFighterTemplates();
     RegisterHeroTemplate();
+    RegisterHorseTemplate();
 }
 
 }  // namespace kage::content

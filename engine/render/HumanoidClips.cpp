@@ -328,6 +328,22 @@ ClipPtr Climb() {
     return std::make_shared<AnimationClip>(std::move(c));
 }
 
+// In the saddle: knees forward and apart round the horse's barrel, hands low on the reins, a
+// gentle rocking; the hips drop from standing height onto the saddle.
+ClipPtr Ride() {
+    AnimationClip c = NewClip("Ride", 1.0f, true);
+    Track(c, B::UpperLeg_L, {{0, {-65, 0, -28}}});
+    Track(c, B::UpperLeg_R, {{0, {-65, 0, 28}}});
+    for (B shin : {B::LowerLeg_L, B::LowerLeg_R}) Track(c, shin, {{0, {85, 0, 0}}});
+    Track(c, B::Spine, {{0, {8, 0, 0}}, {0.5f, {12, 0, 0}}});
+    Track(c, B::UpperArm_L, {{0, {-35, 0, -6}}});
+    Track(c, B::UpperArm_R, {{0, {-35, 0, 6}}});
+    Track(c, B::LowerArm_L, {{0, {-55, 0, 0}}});
+    Track(c, B::LowerArm_R, {{0, {-55, 0, 0}}});
+    c.RootKey(0, {0, -0.55f, 0}).RootKey(0.5f, {0, -0.52f, 0});
+    return std::make_shared<AnimationClip>(std::move(c));
+}
+
 // The state change a level script asks for: a raised, waving right arm.
 ClipPtr Change() {
     AnimationClip c = NewClip("Change", 1.2f, false);
@@ -360,6 +376,7 @@ Library Make() {
     add(Death());
     add(Swim());
     add(Climb());
+    add(Ride());
     add(Change());
     return lib;
 }

@@ -52,6 +52,7 @@ std::shared_ptr<const AnimatorController> Make() {
     int release = c->AddState(Single("Bow_Release"));
     int swim = c->AddState(Single("Swim"));
     int climb = c->AddState(Single("Climb"));
+    int ride = c->AddState(Single("Ride"));
     int crawl = c->AddState(Single("Crawl"));
     int jump = c->AddState(Single("Jump"));
     int hit = c->AddState(Single("Hit"));
@@ -66,7 +67,7 @@ std::shared_ptr<const AnimatorController> Make() {
     c->AddTransition(crouch, locomotion, {IfNot("Crouch")});
     c->AddTransition(locomotion, bow, {If("IsBowEquiped")});
     c->AddTransition(bow, locomotion, {IfNot("IsBowEquiped")});
-    for (auto [state, flag] : {std::pair{swim, "Swim"}, {climb, "Climb"}, {crawl, "Crawl"}}) {
+    for (auto [state, flag] : {std::pair{swim, "Swim"}, {climb, "Climb"}, {crawl, "Crawl"}, {ride, "Ride"}}) {
         for (int from : {locomotion, crouch, bow}) c->AddTransition(from, state, {If(flag)}, 0.3f);
         c->AddTransition(state, locomotion, {IfNot(flag)}, 0.3f);
     }

@@ -3,7 +3,7 @@
 // (engine/README.md "Humanoid animation" has the table):
 //   floats   "Speed" (m/s: idle, walk at 1.6, run at 4.5)
 //   integers "WeaponKind" (0 unarmed, 1 axe, 2 club, 3 mace, 4 sword, 5 hammer, 6 bow)
-//   bools    "Crouch", "Swim", "Climb", "Crawl", "IsBowEquiped", "BowDraw"
+//   bools    "Crouch", "Swim", "Climb", "Crawl", "Ride", "IsBowEquiped", "BowDraw"
 //   triggers "Attack", "Attack2", "Jump", "Hit", "Death", "Change"
 #include <memory>
 

@@ -216,6 +216,7 @@ void CharacterMotor::Mount() {
     if (crouched_) SetCrouch(false);
     ShowAction(false);
     if (capsule_) capsule_->SetEnabled(false);  // the horse's body carries the rider
+    if (animator_) animator_->SetBool("Ride", true);
     riding_->GetComponent<Horse>()->onMount.Invoke();
 }
 
@@ -239,6 +240,7 @@ void CharacterMotor::Ride(float dt) {
 void CharacterMotor::Dismount() {
     state_ = MotorState::Air;
     if (capsule_) capsule_->SetEnabled(true);
+    if (animator_) animator_->SetBool("Ride", false);
     GameObject* horse = riding_.get();
     riding_ = nullptr;
     if (horse == nullptr) return;

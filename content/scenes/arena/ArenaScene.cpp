@@ -88,9 +88,9 @@ void BuildSunAndMusic(Scene& scene) {
     music.Play();
 }
 
-// Marker types on the minimap: the walkers walk beside the hero, the dummy stands for a foe,
-// the ladder is a place to go.
-constexpr int kCompanionMarker = 0, kEnemyMarker = 1, kWaypointMarker = 3;
+// Marker types on the minimap: the walkers and the companion walk beside the hero, the dummy
+// and the bandits are foes, the horse waits to be ridden, the ladder is a place to go.
+constexpr int kCompanionMarker = 0, kEnemyMarker = 1, kHorseMarker = 2, kWaypointMarker = 3;
 constexpr Rect kMiniMapRect{1088, 12, 176, 176};  // above the health-kit button
 
 void MarkOnMap(const GameObject& level, std::string_view name, int type) {
@@ -116,6 +116,9 @@ void BuildCanvas(Scene& scene, const GameObject& level, GameObject& hero) {
     MarkOnMap(level, "walkerA", kCompanionMarker);
     MarkOnMap(level, "walkerB", kCompanionMarker);
     MarkOnMap(level, "dummy", kEnemyMarker);
+    for (std::string_view bandit : {"banditSword", "banditClub", "banditBow"}) MarkOnMap(level, bandit, kEnemyMarker);
+    MarkOnMap(level, "companion", kCompanionMarker);
+    MarkOnMap(level, "horse", kHorseMarker);
     MarkOnMap(level, "towerLadder", kWaypointMarker);
     GameObject& hudObject = GameObject::Create("HudMenuManager", scene);
     auto& hud = hudObject.AddComponent<HudMenuManager>();
