@@ -2,10 +2,13 @@
 // The gameplay scene's controller. Play starts the mission: `OnClick_StartGame` marks the game
 // started and tells every listener of `onGameStart`. It also opens the health-kit store for
 // the player controls and leads them to the player spawner's hero.
+#include <memory>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/profile/GameData.h"
 
 namespace kage {
 
@@ -16,6 +19,7 @@ class HudMenuManager final : public Behaviour {
     static inline Ref<HudMenuManager> instance;
     static inline Event<> onGameStart;
 
+    std::shared_ptr<const GameData> gameData;  // the designer's data
     Ref<PlayerSpawnerMenuManager> playerSpawnerMenuManager;
     Ref<GameObject> healthKitStoreMenu;
 
