@@ -12,6 +12,7 @@
 
 namespace kage {
 
+class InfoDialoge;
 class PlayerSpawnerMenuManager;
 
 class HudMenuManager final : public Behaviour {
@@ -22,6 +23,7 @@ class HudMenuManager final : public Behaviour {
     std::shared_ptr<const GameData> gameData;  // the designer's data
     Ref<PlayerSpawnerMenuManager> playerSpawnerMenuManager;
     Ref<GameObject> healthKitStoreMenu;
+    Ref<InfoDialoge> infoMenu;  // the information popup
 
     static void OnClick_StartGame();
     // Shows the health-kit store unless it is already open.
