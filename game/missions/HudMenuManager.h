@@ -22,6 +22,7 @@ class HudMenuManager final : public Behaviour {
 
     std::shared_ptr<const GameData> gameData;  // the designer's data
     Ref<PlayerSpawnerMenuManager> playerSpawnerMenuManager;
+    Ref<GameObject> grenadeStoreMenu;
     Ref<GameObject> healthKitStoreMenu;
     Ref<InfoDialoge> infoMenu;  // the information popup
 
