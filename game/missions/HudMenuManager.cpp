@@ -2,6 +2,7 @@
 
 #include "game/missions/PlayerSpawnerMenuManager.h"
 #include "game/profile/Constants.h"
+#include "game/profile/PlayerPrefsManager.h"
 
 namespace kage {
 
@@ -12,6 +13,11 @@ void HudMenuManager::OnClick_StartGame() {
 
 void HudMenuManager::OpenHealthKitMenu() {
     if (healthKitStoreMenu && !healthKitStoreMenu->activeSelf()) healthKitStoreMenu->SetActive(true);
+}
+
+void HudMenuManager::LoadMenuLevel() {
+    const bool replay = PlayerPrefsManager::GetNext() == 1;
+    StartCoroutine(loading.LoadMainMenuAsync(replay ? GameplaySceneName : canvasSceneName));
 }
 
 GameObject* HudMenuManager::currentPlayer() const {

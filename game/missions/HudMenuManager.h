@@ -3,11 +3,13 @@
 // started and tells every listener of `onGameStart`. It also opens the health-kit store for
 // the player controls and leads them to the player spawner's hero.
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/boot/LoadingScreen.h"
 #include "game/profile/GameData.h"
 
 namespace kage {
@@ -25,10 +27,16 @@ class HudMenuManager final : public Behaviour {
     Ref<GameObject> grenadeStoreMenu;
     Ref<GameObject> healthKitStoreMenu;
     Ref<InfoDialoge> infoMenu;  // the information popup
+    std::string canvasSceneName = "Menus";
+    std::string GameplaySceneName = "StoryOne_Levels";  // this mode's scene, reloaded by retry
+    LoadingScreen loading{LoadingScreen::kCommonMessages};
 
     static void OnClick_StartGame();
     // Shows the health-kit store unless it is already open.
     void OpenHealthKitMenu();
+    // Leaves through the loading screen: the gameplay scene again when Next is 1, else the
+    // menu scene, which turns Next into its first menu.
+    void LoadMenuLevel();
     // The spawner's hero, or nullptr.
     [[nodiscard]] GameObject* currentPlayer() const;
 
