@@ -20,6 +20,10 @@ void HudMenuManager::LoadMenuLevel() {
     StartCoroutine(loading.LoadMainMenuAsync(replay ? GameplaySceneName : canvasSceneName));
 }
 
+void HudMenuManager::LoadGamePlayLevel() {
+    StartCoroutine(loading.LoadMainMenuAsync(GameplaySceneName));
+}
+
 GameObject* HudMenuManager::currentPlayer() const {
     return playerSpawnerMenuManager ? playerSpawnerMenuManager->currentPlayer.get() : nullptr;
 }

@@ -37,6 +37,8 @@ class HudMenuManager final : public Behaviour {
     // Leaves through the loading screen: the gameplay scene again when Next is 1, else the
     // menu scene, which turns Next into its first menu.
     void LoadMenuLevel();
+    // Loads this mode's gameplay scene again through the loading screen.
+    void LoadGamePlayLevel();
     // The spawner's hero, or nullptr.
     [[nodiscard]] GameObject* currentPlayer() const;
 
