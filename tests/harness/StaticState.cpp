@@ -22,6 +22,7 @@
 #include "game/localization/LanguageDatabase.h"
 #include "game/menus/CanvasHandler.h"
 #include "game/missions/AnalyticsManager.h"
+#include "game/missions/GameOverMenuManager.h"
 #include "game/missions/HudMenuManager.h"
 #include "game/profile/Constants.h"
 #include "game/profile/DataConstants.h"
@@ -112,6 +113,7 @@ void StaticState::RestoreGame() {
     CanvasHandler::instance = {};
     DefendBaseManager::instance = {};
     EnemyManager::instance = {};
+    GameOverMenuManager::rateScreenCounter = 1;
     HudMenuManager::onGameStart.RemoveAll();
     PlayerDataController::instance = {};
     StoreManager::instance = {};
