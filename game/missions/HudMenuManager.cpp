@@ -3,12 +3,14 @@
 #include "game/missions/PlayerSpawnerMenuManager.h"
 #include "game/profile/Constants.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "game/store/AdsManager.h"
 
 namespace kage {
 
 void HudMenuManager::OnClick_StartGame() {
     Constants::isGameStarted = true;
     onGameStart.Invoke();
+    if (AdsManager* ads = AdsManager::Instance.get()) ads->ShowBannerAd();
 }
 
 void HudMenuManager::OpenHealthKitMenu() {
