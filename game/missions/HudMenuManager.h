@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/boot/LoadingScreen.h"
 #include "game/profile/GameData.h"
 
@@ -24,14 +25,22 @@ class HudMenuManager final : public Behaviour {
 
     std::shared_ptr<const GameData> gameData;  // the designer's data
     Ref<PlayerSpawnerMenuManager> playerSpawnerMenuManager;
+    Ref<GameObject> gamePauseMenu;  // the pause panel
     Ref<GameObject> grenadeStoreMenu;
     Ref<GameObject> healthKitStoreMenu;
     Ref<InfoDialoge> infoMenu;  // the information popup
     std::string canvasSceneName = "Menus";
     std::string GameplaySceneName = "StoryOne_Levels";  // this mode's scene, reloaded by retry
     LoadingScreen loading{LoadingScreen::kCommonMessages};
+    Ref<GameObject> viewAdMenu;  // the countdown before an interstitial
+    Ref<Text> countdownText;
+    int countdownDuration = 3;
 
     static void OnClick_StartGame();
+    // Shows the pause panel; with an ad manager, hides the banner and offers an interstitial.
+    void OnClick_PauseMenu();
+    // The interstitial countdown.
+    void DisplayAds();
     // Shows the health-kit store unless it is already open.
     void OpenHealthKitMenu();
     // Leaves through the loading screen: the gameplay scene again when Next is 1, else the
