@@ -36,17 +36,6 @@ void Show(const Ref<TweenText>& text, int number) {
     if (TweenText* t = text.get()) t->SetEndText(std::to_string(number));
 }
 
-void ClearMissionFlags() {
-    Constants::isGameOver = false;
-    Constants::isPlayerWin = false;
-    Constants::isLevelMode = false;
-    Constants::isPvPMode = false;
-    Constants::isDefendBaseMode = false;
-    Constants::isZombieMode = false;
-    Constants::isGameStarted = false;
-    Constants::isTimeOver = false;
-}
-
 void SendCompleted(std::string_view prefix) {
     if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) {
         analytics->LogMissionCompleted(
@@ -90,7 +79,7 @@ void GameOverMenuManager::OnEnable() {
             ShowZombieVictory();
         }
     }
-    ClearMissionFlags();
+    Constants::ClearMissionFlags();
 }
 
 void GameOverMenuManager::ShowCampaignVictory() {

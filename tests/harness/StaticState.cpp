@@ -94,14 +94,7 @@ void StaticState::RestorePackages() {
 }
 
 void StaticState::RestoreGame() {
-    Constants::isGameOver = false;
-    Constants::isPlayerWin = false;
-    Constants::isLevelMode = false;
-    Constants::isPvPMode = false;
-    Constants::isDefendBaseMode = false;
-    Constants::isZombieMode = false;
-    Constants::isGameStarted = false;
-    Constants::isTimeOver = false;
+    Constants::ClearMissionFlags();
     DataConstants::isAppOpenShown = false;
 
     // LanguageManager's instance is private; it tests false once Runtime::Reset destroyed it.

@@ -378,15 +378,10 @@ TEST_F(ResultsTest, ACollectedRewardCountsDownInRealTimeThenAsksForAnInterstitia
     EXPECT_TRUE(Debug::Contains("Hide Banner...")) << "the results hide the banner";
     results->OnClick_CollectReward();
 
-    std::vector<std::string> seen;
-    for (int frame = 0; frame < 120; ++frame) {
-        if (seen.empty() || seen.back() != results->countdownText->text)
-            seen.push_back(results->countdownText->text);
-        Frames(1);
-    }
-    EXPECT_EQ(seen, (std::vector<std::string>{
-                        "Viewing Advertisement.... 3", "Viewing Advertisement.... 2",
-                        "Viewing Advertisement.... 1", "Viewing Advertisement.... 0"}));
+    EXPECT_EQ(
+        LinesShown(*results->countdownText, 120),
+        (std::vector<std::string>{"Viewing Advertisement.... 3", "Viewing Advertisement.... 2",
+                                  "Viewing Advertisement.... 1", "Viewing Advertisement.... 0"}));
     EXPECT_EQ(Time::timeScale, 0) << "the game stays frozen";
     EXPECT_FALSE(Shown(results->viewAdMenu));
     EXPECT_EQ(AdSdk::FullscreenShowing(), AdFormat::Interstitial);

@@ -39,15 +39,10 @@ TEST_F(HudAdsTest, PlayShowsTheBannerAndPauseHidesItAndCountsDownToAnInterstitia
     hud->OnClick_PauseMenu();
     EXPECT_TRUE(hud->gamePauseMenu->activeSelf());
     EXPECT_EQ(CountLines("Hide Banner..."), 1);
-    std::vector<std::string> seen;
-    for (int frame = 0; frame < 120; ++frame) {
-        if (seen.empty() || seen.back() != hud->countdownText->text)
-            seen.push_back(hud->countdownText->text);
-        Frames(1);
-    }
-    EXPECT_EQ(seen, (std::vector<std::string>{
-                        "Viewing Advertisement.... 3", "Viewing Advertisement.... 2",
-                        "Viewing Advertisement.... 1", "Viewing Advertisement.... 0"}));
+    EXPECT_EQ(
+        LinesShown(*hud->countdownText, 120),
+        (std::vector<std::string>{"Viewing Advertisement.... 3", "Viewing Advertisement.... 2",
+                                  "Viewing Advertisement.... 1", "Viewing Advertisement.... 0"}));
     EXPECT_FALSE(hud->viewAdMenu->activeSelf());
     EXPECT_EQ(AdSdk::FullscreenShowing(), AdFormat::Interstitial);
 }

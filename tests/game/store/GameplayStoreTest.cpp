@@ -16,13 +16,12 @@
 #include "game/store/StoreManager.h"
 #include "tests/game/MenuTestKit.h"
 #include "tests/game/store/AdsFixture.h"
+#include "tests/game/store/StoreFixture.h"
 
 namespace kage::testing {
 namespace {
 
 using Prefs = PlayerPrefsManager;
-constexpr const char* kPurchased = "gunPurchased";
-constexpr const char* kNoCash = "noCash";
 
 // The HUD of a gameplay scene with its closed store popups, its information popup and the
 // player controls' health-kit count.
@@ -46,10 +45,10 @@ class GameplayStoreTest : public AdsTest {
         auto& dialog = info.AddComponent<InfoDialoge>();
         infoText = dialog.infoText = info.CreateChild("infoText").AddComponent<Text>();
         hud->infoMenu = dialog;
-        grenades = Consumables<GrenadeStore>(hudObject, "grenadeStoreMenu");
+        grenades = AddConsumableStore<GrenadeStore>(Hidden(hudObject, "grenadeStoreMenu"));
         grenades->grenadeStoreType = StoreType::Gameplay;
         hud->grenadeStoreMenu = grenades->gameObject();
-        healthKits = Consumables<HealthStore>(hudObject, "healthKitStoreMenu");
+        healthKits = AddConsumableStore<HealthStore>(Hidden(hudObject, "healthKitStoreMenu"));
         healthKits->healthStoreType = StoreType::Gameplay;
         hud->healthKitStoreMenu = healthKits->gameObject();
         GameObject& popup = Hidden(hudObject, "storeMenu");
@@ -65,18 +64,6 @@ class GameplayStoreTest : public AdsTest {
 
     void OpenStore() const { store->gameObject().SetActive(true); }
     [[nodiscard]] bool InfoShown() const { return hud->infoMenu->gameObject().activeSelf(); }
-
-  private:
-    template <class T>
-    static Ref<T> Consumables(GameObject& parent, const char* name) {
-        GameObject& popup = Hidden(parent, name);
-        auto& shop = popup.AddComponent<T>();
-        shop.totalCashText = popup.CreateChild("totalCashText").AddComponent<Text>();
-        GameObject& panel = popup.CreateChild("infoPopup");
-        shop.infoPopup = panel;
-        shop.infoText = panel.CreateChild("infoText").AddComponent<Text>();
-        return shop;
-    }
 };
 
 struct GameplayGrantCase {
