@@ -14,6 +14,12 @@ class Constants {
     static inline bool isZombieMode = false;
     static inline bool isGameStarted = false;
     static inline bool isTimeOver = false;
+
+    // All eight back to false: no mission is being played.
+    static void ClearMissionFlags() {
+        isGameOver = isPlayerWin = isLevelMode = isPvPMode = false;
+        isDefendBaseMode = isZombieMode = isGameStarted = isTimeOver = false;
+    }
 };
 
 }  // namespace kage

@@ -1,5 +1,6 @@
 #include "game/store/HealthStore.h"
 
+#include "game/combat/PlayerUIManager.h"
 #include "game/profile/PlayerPrefsManager.h"
 
 namespace kage {
@@ -12,6 +13,10 @@ void HealthStore::OnClick_BuyTwoHealthKit() {
 }
 void HealthStore::OnClick_BuyThreeHealthKit() {
     BuyHealthKit(kThree.items, kThree.price);
+}
+
+void HealthStore::InitializeHealthKit() {
+    if (PlayerUIManager* controls = PlayerUIManager::instance.get()) controls->InitHealthKitCount();
 }
 
 void HealthStore::BuyHealthKit(int healthKitCount, int cash) {

@@ -19,9 +19,9 @@ class HealthStore : public ConsumableStore {
     void OnClick_BuyTwoHealthKit();
     void OnClick_BuyThreeHealthKit();
 
-    // Gameplay refresh after a health kit is gained. The gameplay scene has no player controls
-    // showing a health-kit count yet, so there is nothing to redraw.
-    void InitializeHealthKit() {}
+    // Gameplay refresh after a health kit is gained: the player controls' health-kit button
+    // shows the new count.
+    void InitializeHealthKit();
 
   protected:
     [[nodiscard]] StoreType Type() const override { return healthStoreType; }

@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "engine/core/Time.h"
 #include "game/armory/GearSelection.h"
 #include "game/audio/AudioManager.h"
 #include "game/menus/CanvasHandler.h"
 #include "game/menus/InfoDialoge.h"
 #include "game/menus/TopBarScript.h"
+#include "game/missions/HudMenuManager.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/profile/SubMenuNames.h"
 #include "game/store/AdsManager.h"
+#include "game/store/GrenadeStore.h"
+#include "game/store/HealthStore.h"
 
 namespace kage {
 namespace {
@@ -25,6 +29,13 @@ void Disarm() {
     if (AdsManager* ads = AdsManager::Instance.get()) ads->OnUserEarnedRewardEvent.RemoveAll();
 }
 
+// The component of one of the HUD's store popups, or nullptr.
+template <class Store>
+Store* HudStore(const HudMenuManager* hud, Ref<GameObject> HudMenuManager::*popup) {
+    GameObject* object = hud != nullptr ? (hud->*popup).get() : nullptr;
+    return object != nullptr ? object->GetComponent<Store>() : nullptr;
+}
+
 }  // namespace
 
 void StoreManager::Awake() {
@@ -32,8 +43,17 @@ void StoreManager::Awake() {
 }
 
 void StoreManager::OnEnable() {
+    if (storeType == StoreType::Gameplay) {
+        timeScaleBeforeOpening_ = Time::timeScale;
+        Time::timeScale = 0;
+    }
     RefreshData();
     Initialization();
+}
+
+// Opened over the pause panel, closing keeps the game paused.
+void StoreManager::OnDisable() {
+    if (storeType == StoreType::Gameplay) Time::timeScale = timeScaleBeforeOpening_;
 }
 
 void StoreManager::Initialization() {
@@ -77,7 +97,7 @@ void StoreManager::GiveReward() {
     Prefs::SetCash(kRewardCash);
     Cue(&AudioManager::Play_GunPurchased);
     Report(kCoinsMessage);
-    if (storeType == StoreType::Menu) RefreshData();
+    Refresh(&StoreManager::GiveReward);
 }
 
 void StoreManager::GiveGrenade() {
@@ -85,7 +105,7 @@ void StoreManager::GiveGrenade() {
     Prefs::SetGrenadeCount(1);
     Cue(&AudioManager::Play_GunPurchased);
     Report(kGrenadeMessage);
-    if (storeType == StoreType::Menu) RefreshArmoryCounts();
+    Refresh(&StoreManager::GiveGrenade);
 }
 
 void StoreManager::GiveHealthKit() {
@@ -93,7 +113,7 @@ void StoreManager::GiveHealthKit() {
     Prefs::SetHealthCount(1);
     Cue(&AudioManager::Play_GunPurchased);
     Report(kHealthKitMessage);
-    if (storeType == StoreType::Menu) RefreshArmoryCounts();
+    Refresh(&StoreManager::GiveHealthKit);
 }
 
 void StoreManager::OnRewarded_NoInternet() {
@@ -103,6 +123,7 @@ void StoreManager::OnRewarded_NoInternet() {
 void StoreManager::NoReward() {
     Cue(&AudioManager::Play_NoCash);
     Report(kNoVideoMessage);
+    if (storeType == StoreType::Gameplay) Initialization();
 }
 
 // ---- internals ----
@@ -115,15 +136,42 @@ void StoreManager::RefreshData() {
 
 void StoreManager::Report(std::string_view message) {
     if (storeType == StoreType::Gameplay) {
-        // The gameplay scene tells the player through its HUD, which no store reaches yet;
-        // the store's own cash is redrawn all the same.
-        Initialization();
+        const HudMenuManager* hud = hudMenus.get();
+        InfoDialoge* info = hud != nullptr ? hud->infoMenu.get() : nullptr;
+        if (info == nullptr) return;
+        info->gameObject().SetActive(true);
+        info->ShowInformation(std::string(message));
         return;
     }
     CanvasHandler* handler = canvasHandler.get();
     if (handler == nullptr) return;
     handler->ShowSubMenu(SubMenuNames::INFO_POPUP);
     if (InfoDialoge* info = handler->infoPanel.get()) info->ShowInformation(std::string(message));
+}
+
+void StoreManager::Refresh(Grant grant) {
+    if (storeType == StoreType::Gameplay) {
+        RefreshGameplay(grant);
+    } else if (grant == &StoreManager::GiveReward) {
+        RefreshData();
+    } else {
+        RefreshArmoryCounts();
+    }
+}
+
+void StoreManager::RefreshGameplay(Grant grant) {
+    const HudMenuManager* hud = hudMenus.get();
+    auto* grenades = HudStore<GrenadeStore>(hud, &HudMenuManager::grenadeStoreMenu);
+    auto* healthKits = HudStore<HealthStore>(hud, &HudMenuManager::healthKitStoreMenu);
+    if (grant == &StoreManager::GiveReward) {
+        if (grenades != nullptr) grenades->Initialization();
+        if (healthKits != nullptr) healthKits->Initialization();
+    } else if (grant == &StoreManager::GiveGrenade) {
+        if (grenades != nullptr) grenades->InitializeGrenades();
+    } else if (healthKits != nullptr) {
+        healthKits->InitializeHealthKit();
+    }
+    Initialization();
 }
 
 void StoreManager::RefreshArmoryCounts() const {

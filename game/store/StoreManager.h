@@ -9,7 +9,10 @@
 // paid and the information popup says so; a video closed early pays nothing and leaves the
 // grant armed.
 //
-// Opening the popup redraws the top bar and the cash.
+// Opening the popup redraws the top bar and the cash. In the gameplay scene the popup freezes
+// the game while it is open and gives back the time scale it found when it closes; the
+// results are told in the HUD's information popup, and a cash reward also redraws the cash of
+// the HUD's grenade and health-kit stores, even while they are closed.
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
@@ -20,6 +23,7 @@
 namespace kage {
 
 class CanvasHandler;
+class HudMenuManager;
 
 class StoreManager : public Behaviour {
   public:
@@ -37,10 +41,12 @@ class StoreManager : public Behaviour {
     // ---- scene settings ----
     StoreType storeType = StoreType::Menu;  // which scene's popups report the results
     Ref<CanvasHandler> canvasHandler;       // the menu scene's controller
+    Ref<HudMenuManager> hudMenus;           // the gameplay scene's controller
     Ref<Text> totalCashText;
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     // Writes the profile's cash into totalCashText.
     void Initialization();
@@ -68,6 +74,12 @@ class StoreManager : public Behaviour {
     // The message of a grant or of NoReward, in the scene's information popup.
     void Report(std::string_view message);
     void RefreshArmoryCounts() const;
+    // After a grant: the labels that show what it paid.
+    void Refresh(Grant grant);
+    // After a grant in the gameplay scene: the HUD's stores, then this store's cash.
+    void RefreshGameplay(Grant grant);
+
+    float timeScaleBeforeOpening_ = 1;
 };
 
 }  // namespace kage

@@ -22,6 +22,7 @@
 #include "game/localization/LanguageDatabase.h"
 #include "game/menus/CanvasHandler.h"
 #include "game/missions/AnalyticsManager.h"
+#include "game/missions/GameOverMenuManager.h"
 #include "game/missions/HudMenuManager.h"
 #include "game/profile/Constants.h"
 #include "game/profile/DataConstants.h"
@@ -93,14 +94,7 @@ void StaticState::RestorePackages() {
 }
 
 void StaticState::RestoreGame() {
-    Constants::isGameOver = false;
-    Constants::isPlayerWin = false;
-    Constants::isLevelMode = false;
-    Constants::isPvPMode = false;
-    Constants::isDefendBaseMode = false;
-    Constants::isZombieMode = false;
-    Constants::isGameStarted = false;
-    Constants::isTimeOver = false;
+    Constants::ClearMissionFlags();
     DataConstants::isAppOpenShown = false;
 
     // LanguageManager's instance is private; it tests false once Runtime::Reset destroyed it.
@@ -112,6 +106,7 @@ void StaticState::RestoreGame() {
     CanvasHandler::instance = {};
     DefendBaseManager::instance = {};
     EnemyManager::instance = {};
+    GameOverMenuManager::rateScreenCounter = 1;
     HudMenuManager::onGameStart.RemoveAll();
     PlayerDataController::instance = {};
     StoreManager::instance = {};

@@ -14,6 +14,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/missions/AnalyticsManager.h"
 #include "game/store/AdsManager.h"
 #include "packages/ads/AdSdk.h"
@@ -62,6 +63,16 @@ class AdsTest : public EngineTest {
         auto lines = Debug::Recent(Debug::kRingSize);
         return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                               [&](const LogLine& l) { return l.text == text; }));
+    }
+
+    // The lines a countdown label showed over `frames` frames, each once in order.
+    [[nodiscard]] static std::vector<std::string> LinesShown(const Text& label, int frames) {
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (seen.empty() || seen.back() != label.text) seen.push_back(label.text);
+            Frames(1);
+        }
+        return seen;
     }
 
     [[nodiscard]] static std::vector<AnalyticsEvent> EventsNamed(std::string_view name) {

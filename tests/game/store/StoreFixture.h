@@ -31,6 +31,17 @@ namespace kage::testing {
 inline constexpr const char* kNoCash = "noCash";
 inline constexpr const char* kPurchased = "gunPurchased";
 
+// A grenade or health-kit store on `popup`, with its cash label and message panel.
+template <class T>
+Ref<T> AddConsumableStore(GameObject& popup) {
+    auto& shop = popup.AddComponent<T>();
+    shop.totalCashText = popup.CreateChild("totalCashText").AddComponent<Text>();
+    GameObject& panel = popup.CreateChild("infoPopup");
+    shop.infoPopup = panel;
+    shop.infoText = panel.CreateChild("infoText").AddComponent<Text>();
+    return shop;
+}
+
 class StoreTest : public SelectionTest {
   protected:
     Ref<StoreManager> store;
@@ -77,7 +88,6 @@ class StoreTest : public SelectionTest {
     }
 
   private:
-
     // Only the counts: the armory itself stays closed.
     void MakeArmoryCounts() {
         GameObject& armory = Menu(MenuNames::GEAR_SELECTION);
@@ -101,13 +111,7 @@ class StoreTest : public SelectionTest {
 
     template <class T>
     Ref<T> MakeConsumableStore(SubMenuNames slot) {
-        GameObject& popup = Popup(slot);
-        auto& shop = popup.AddComponent<T>();
-        shop.totalCashText = popup.CreateChild("totalCashText").AddComponent<Text>();
-        GameObject& panel = popup.CreateChild("infoPopup");
-        shop.infoPopup = panel;
-        shop.infoText = panel.CreateChild("infoText").AddComponent<Text>();
-        return shop;
+        return AddConsumableStore<T>(Popup(slot));
     }
 };
 
