@@ -13,6 +13,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/scene/Templates.h"
 #include "packages/character/AIController.h"
+#include "packages/character/CharacterMotor.h"
 #include "packages/waypoints/PathManager.h"
 #include "packages/waypoints/WaypointMover.h"
 
@@ -52,6 +53,7 @@ void AddBoxes(GameObject& level, const std::vector<LevelBox>& boxes) {
         o.transform().localRotation = Quaternion::Euler(b.rotation.x, b.rotation.y, b.rotation.z);
         o.transform().localScale = b.size;  // a unit box collider and mesh, scaled to size
         o.AddComponent<BoxCollider>();
+        if (b.climb) o.tag = CharacterMotor::kClimbableTag;
         Paint(o, MeshPrimitives::Box(), b.color);
     }
 }
