@@ -27,6 +27,10 @@ constexpr float kLadderApproach = 0.6f;
 constexpr float kRungSpacing = 0.35f;
 constexpr Color kWaterColour{0.16f, 0.32f, 0.42f, 0.72f};
 constexpr Color kLadderColour{0.45f, 0.33f, 0.2f, 1};
+// Hand holds on a climbable box's upright faces: the player's cue that it can be climbed.
+constexpr float kHoldSpacing = 0.6f;
+constexpr Vector3 kHoldSize{0.16f, 0.08f, 0.06f};  // across, up, out of the face
+constexpr Color kHoldColour{0.66f, 0.56f, 0.42f, 1};
 
 GameObject& Child(GameObject& parent, const std::string& name, Vector3 position) {
     GameObject& o = parent.CreateChild(name);
@@ -47,14 +51,43 @@ void AddGround(GameObject& level, const LevelGround& ground) {
     o.AddComponent<TerrainCollider>().SetField(std::move(field));
 }
 
+// Rows of holds on one upright face of the unit box `box` (scaled to `size`): the face whose
+// outward axis is `out` (0 x, 2 z) on the side `side` (+1 or -1), staggered row by row.
+void AddHolds(GameObject& box, Vector3 size, int out, float side) {
+    const int across = out == 0 ? 2 : 0;
+    const float width = across == 0 ? size.x : size.z;
+    if (width < kHoldSpacing) return;  // the narrow ends of a slab stay bare
+    const int columns = static_cast<int>(width / kHoldSpacing);
+    const int rows = static_cast<int>(size.y / kHoldSpacing);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const float stagger = row % 2 == 0 ? 0.25f : 0.75f;
+            Vector3 at{0, (static_cast<float>(row) + 0.5f) / static_cast<float>(rows) - 0.5f, 0};
+            float* a = across == 0 ? &at.x : &at.z;
+            float* o = out == 0 ? &at.x : &at.z;
+            *a = (static_cast<float>(column) + stagger) / static_cast<float>(columns) - 0.5f;
+            *o = side * (0.5f + kHoldSize.z * 0.5f / (out == 0 ? size.x : size.z));
+            GameObject& hold = Child(box, "hold", at);
+            Vector3 scale{kHoldSize.x / size.x, kHoldSize.y / size.y, kHoldSize.x / size.z};
+            (out == 0 ? scale.x : scale.z) = kHoldSize.z / (out == 0 ? size.x : size.z);
+            hold.transform().localScale = scale;
+            Paint(hold, MeshPrimitives::Box(), kHoldColour);
+        }
+    }
+}
+
 void AddBoxes(GameObject& level, const std::vector<LevelBox>& boxes) {
     for (const LevelBox& b : boxes) {
         GameObject& o = Child(level, b.name, b.center);
         o.transform().localRotation = Quaternion::Euler(b.rotation.x, b.rotation.y, b.rotation.z);
         o.transform().localScale = b.size;  // a unit box collider and mesh, scaled to size
         o.AddComponent<BoxCollider>();
-        if (b.climb) o.tag = CharacterMotor::kClimbableTag;
         Paint(o, MeshPrimitives::Box(), b.color);
+        if (!b.climb) continue;
+        o.tag = CharacterMotor::kClimbableTag;
+        for (int out : {0, 2}) {
+            for (float side : {-1.0f, 1.0f}) AddHolds(o, b.size, out, side);
+        }
     }
 }
 

@@ -85,6 +85,10 @@ TEST_F(LevelBuildTest, NamedPiecesAreWhereTheFileSays) {
     // Only the box marked for climbing carries the tag the hero's motor climbs.
     EXPECT_EQ(t.Find("cliff")->gameObject().tag, CharacterMotor::kClimbableTag);
     EXPECT_NE(t.Find("wall")->gameObject().tag, CharacterMotor::kClimbableTag);
+    // ... and shows it by its hand holds: six rows of five on each of its four faces, 3 m wide
+    // and 4 m high.
+    EXPECT_EQ(t.Find("cliff")->gameObject().children().size(), 4u * 6 * 5);
+    EXPECT_TRUE(t.Find("wall")->gameObject().children().empty());
     EXPECT_EQ(t.Find("pool")->gameObject().layer, LayerMask::NameToLayer("Water"));
     EXPECT_NE(t.Find("ladder")->gameObject().GetComponent<NavMeshLink>(), nullptr);
     auto* path = t.Find("patrol")->gameObject().GetComponent<PathManager>();
