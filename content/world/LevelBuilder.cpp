@@ -51,27 +51,31 @@ void AddGround(GameObject& level, const LevelGround& ground) {
     o.AddComponent<TerrainCollider>().SetField(std::move(field));
 }
 
-// Rows of holds on one upright face of the unit box `box` (scaled to `size`): the face whose
-// outward axis is `out` (0 x, 2 z) on the side `side` (+1 or -1), staggered row by row.
+// A vector given along a box's upright face (across it, up, out of it) in the box's own axes,
+// for the face whose outward axis is x (`out` 0) or z (`out` 2).
+Vector3 AlongFace(int out, float across, float up, float outward) {
+    return out == 0 ? Vector3{outward, up, across} : Vector3{across, up, outward};
+}
+
+// Staggered rows of holds on the face of the unit box `box` (scaled to `size`) whose outward
+// axis is `out`, on the side `side` (+1 or -1).
 void AddHolds(GameObject& box, Vector3 size, int out, float side) {
-    const int across = out == 0 ? 2 : 0;
-    const float width = across == 0 ? size.x : size.z;
+    const float width = out == 0 ? size.z : size.x;
+    const float depth = out == 0 ? size.x : size.z;
     if (width < kHoldSpacing) return;  // the narrow ends of a slab stay bare
     const int columns = static_cast<int>(width / kHoldSpacing);
     const int rows = static_cast<int>(size.y / kHoldSpacing);
+    const Vector3 hold = AlongFace(out, kHoldSize.x, kHoldSize.y, kHoldSize.z);
     for (int row = 0; row < rows; ++row) {
+        const float stagger = row % 2 == 0 ? 0.25f : 0.75f;
         for (int column = 0; column < columns; ++column) {
-            const float stagger = row % 2 == 0 ? 0.25f : 0.75f;
-            Vector3 at{0, (static_cast<float>(row) + 0.5f) / static_cast<float>(rows) - 0.5f, 0};
-            float* a = across == 0 ? &at.x : &at.z;
-            float* o = out == 0 ? &at.x : &at.z;
-            *a = (static_cast<float>(column) + stagger) / static_cast<float>(columns) - 0.5f;
-            *o = side * (0.5f + kHoldSize.z * 0.5f / (out == 0 ? size.x : size.z));
-            GameObject& hold = Child(box, "hold", at);
-            Vector3 scale{kHoldSize.x / size.x, kHoldSize.y / size.y, kHoldSize.x / size.z};
-            (out == 0 ? scale.x : scale.z) = kHoldSize.z / (out == 0 ? size.x : size.z);
-            hold.transform().localScale = scale;
-            Paint(hold, MeshPrimitives::Box(), kHoldColour);
+            const float across = (static_cast<float>(column) + stagger) / static_cast<float>(columns);
+            const float up = (static_cast<float>(row) + 0.5f) / static_cast<float>(rows);
+            GameObject& o = Child(box, "hold",
+                                  AlongFace(out, across - 0.5f, up - 0.5f,
+                                            side * (0.5f + kHoldSize.z * 0.5f / depth)));
+            o.transform().localScale = {hold.x / size.x, hold.y / size.y, hold.z / size.z};
+            Paint(o, MeshPrimitives::Box(), kHoldColour);
         }
     }
 }
