@@ -58,10 +58,7 @@ GameObject& BuildHero(GameObject& parent, int index) {
     hero.transform().localRotation = Quaternion::Euler(0, 180, 0);
     hero.transform().localScale = {look.breadth, look.height, look.breadth};
     Rig& rig = RigBuilder::Build(hero);
-    Outfit outfit;
-    outfit.cloth = look.costume;
-    outfit.sash = look.trim;
-    Dress(rig, outfit);
+    DressAs(rig, index);
     hero.AddComponent<Animator>().controller = HumanoidController::Shared();
     auto& arms = hero.AddComponent<EquippedWeaponModel>();
     for (int k = 0; k < EquippedWeaponModel::kKinds; ++k) {

@@ -13,6 +13,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/scene/Templates.h"
 #include "packages/character/AIController.h"
+#include "packages/character/CharacterMotor.h"
 #include "packages/waypoints/PathManager.h"
 #include "packages/waypoints/WaypointMover.h"
 
@@ -26,6 +27,10 @@ constexpr float kLadderApproach = 0.6f;
 constexpr float kRungSpacing = 0.35f;
 constexpr Color kWaterColour{0.16f, 0.32f, 0.42f, 0.72f};
 constexpr Color kLadderColour{0.45f, 0.33f, 0.2f, 1};
+// Hand holds on a climbable box's upright faces: the player's cue that it can be climbed.
+constexpr float kHoldSpacing = 0.6f;
+constexpr Vector3 kHoldSize{0.16f, 0.08f, 0.06f};  // across, up, out of the face
+constexpr Color kHoldColour{0.66f, 0.56f, 0.42f, 1};
 
 GameObject& Child(GameObject& parent, const std::string& name, Vector3 position) {
     GameObject& o = parent.CreateChild(name);
@@ -46,6 +51,35 @@ void AddGround(GameObject& level, const LevelGround& ground) {
     o.AddComponent<TerrainCollider>().SetField(std::move(field));
 }
 
+// A vector given along a box's upright face (across it, up, out of it) in the box's own axes,
+// for the face whose outward axis is x (`out` 0) or z (`out` 2).
+Vector3 AlongFace(int out, float across, float up, float outward) {
+    return out == 0 ? Vector3{outward, up, across} : Vector3{across, up, outward};
+}
+
+// Staggered rows of holds on the face of the unit box `box` (scaled to `size`) whose outward
+// axis is `out`, on the side `side` (+1 or -1).
+void AddHolds(GameObject& box, Vector3 size, int out, float side) {
+    const float width = out == 0 ? size.z : size.x;
+    const float depth = out == 0 ? size.x : size.z;
+    if (width < kHoldSpacing) return;  // the narrow ends of a slab stay bare
+    const int columns = static_cast<int>(width / kHoldSpacing);
+    const int rows = static_cast<int>(size.y / kHoldSpacing);
+    const Vector3 hold = AlongFace(out, kHoldSize.x, kHoldSize.y, kHoldSize.z);
+    for (int row = 0; row < rows; ++row) {
+        const float stagger = row % 2 == 0 ? 0.25f : 0.75f;
+        for (int column = 0; column < columns; ++column) {
+            const float across = (static_cast<float>(column) + stagger) / static_cast<float>(columns);
+            const float up = (static_cast<float>(row) + 0.5f) / static_cast<float>(rows);
+            GameObject& o = Child(box, "hold",
+                                  AlongFace(out, across - 0.5f, up - 0.5f,
+                                            side * (0.5f + kHoldSize.z * 0.5f / depth)));
+            o.transform().localScale = {hold.x / size.x, hold.y / size.y, hold.z / size.z};
+            Paint(o, MeshPrimitives::Box(), kHoldColour);
+        }
+    }
+}
+
 void AddBoxes(GameObject& level, const std::vector<LevelBox>& boxes) {
     for (const LevelBox& b : boxes) {
         GameObject& o = Child(level, b.name, b.center);
@@ -53,6 +87,11 @@ void AddBoxes(GameObject& level, const std::vector<LevelBox>& boxes) {
         o.transform().localScale = b.size;  // a unit box collider and mesh, scaled to size
         o.AddComponent<BoxCollider>();
         Paint(o, MeshPrimitives::Box(), b.color);
+        if (!b.climb) continue;
+        o.tag = CharacterMotor::kClimbableTag;
+        for (int out : {0, 2}) {
+            for (float side : {-1.0f, 1.0f}) AddHolds(o, b.size, out, side);
+        }
     }
 }
 

@@ -32,6 +32,7 @@ struct LevelBox {
     Vector3 center, size{1, 1, 1};
     Vector3 rotation;      // x pitch, y yaw, z roll
     Color color{0.55f, 0.5f, 0.44f, 1};
+    bool climb = false;    // the hero may climb its upright faces
 };
 
 struct LevelWater {

@@ -89,6 +89,7 @@ LevelBox ReadBox(const json& j, const std::string& w) {
     b.size = Vec(j, "size", w, b.size);
     b.rotation = Vec(j, "rotation", w);
     b.color = Colour(j, w, b.color);
+    b.climb = Get<bool>(j, "climb", w, false);
     return b;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/world/CharacterLooks.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 
@@ -62,6 +63,15 @@ void Dress(Rig& rig, const Outfit& outfit) {
         const std::string_view name = rig.definition().bones[static_cast<size_t>(i)].name;
         Paint(look, MeshOf(shape), ColourOf(name, outfit));
     }
+}
+
+void DressAs(Rig& rig, int character) {
+    const bool known = character >= 0 && character < kCharacterCount;
+    const CharacterLook& look = kCharacterLooks[known ? static_cast<size_t>(character) : 0];
+    Outfit outfit;
+    outfit.cloth = look.costume;
+    outfit.sash = look.trim;
+    Dress(rig, outfit);
 }
 
 }  // namespace kage::content

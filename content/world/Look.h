@@ -39,4 +39,8 @@ struct Outfit {
 // skin, hips and the head band in the sash colour, the rest in cloth.
 void Dress(Rig& rig, const Outfit& outfit = {});
 
+// Dresses the rig in playable character `character`'s costume and trim colours
+// (CharacterLooks.h); an index outside the list dresses the first character.
+void DressAs(Rig& rig, int character);
+
 }  // namespace kage::content

@@ -21,8 +21,12 @@ namespace {
 constexpr float kSkin = 0.02f;
 // How far below the feet the ground is still "under" a walking hero (walks down steps).
 constexpr float kGroundSnap = 0.05f;
-// Where a climb ends on the ledge, in front of the ladder's top.
-constexpr float kLadderStepOff = 0.6f;
+// Where a climb ends on the ledge, this far past the top of the face.
+constexpr float kClimbStepOff = 0.6f;
+// Letting go pushes the climber this far off the face, so that it falls clear of it.
+constexpr float kLetGoPush = 0.1f;
+// A face whose level part of the normal is shorter than this leans too far to be climbed.
+constexpr float kUprightFace = 0.7f;
 // How high above the water a bank may be for a swimmer to climb out onto it.
 constexpr float kBankReach = 0.3f;
 
@@ -92,12 +96,15 @@ void CharacterMotor::Walk(float dt) {
     Vector3 pos = transform().position();
     if (input_ && input_->Consume(HeroButton::Crouch)) SetCrouch(!crouched_);
     if (input_ && input_->Consume(HeroButton::Action)) {
-        if (ladder_) return StartClimb();
+        if (ladder_) return StartClimb(LadderFace());
         if (horse_) return Mount();
+        ClimbFace wall;
         if (actionTrigger_) {
             if (auto* t = actionTrigger_->GetComponent<ActionTrigger>())
                 t->onAction.Invoke(gameObject());
             onAction.Invoke(*actionTrigger_);
+        } else if (ClimbableWallAhead(&wall)) {
+            return StartClimb(wall);
         }
     }
     staggerLeft_ = std::max(0.0f, staggerLeft_ - dt);
@@ -135,6 +142,8 @@ void CharacterMotor::Walk(float dt) {
     transform().SetPosition(pos);
     Turn(moved, dt);
     UpdateAnimator(moved.magnitude() / dt);
+    wallAhead_ = ClimbableWallAhead(nullptr);
+    RefreshAction();
     if (water_ && water_->GetComponent<Collider>()) {
         const float surface = water_->GetComponent<Collider>()->bounds().max().y;
         if (surface - pos.y > swimDepth) {
@@ -209,12 +218,18 @@ void CharacterMotor::ShowAction(bool show) {
     }
 }
 
+bool CharacterMotor::ActionAvailable() const {
+    if (state_ == MotorState::Climb) return true;  // lets go
+    if (state_ == MotorState::Ride) return false;
+    return ladder_ || actionTrigger_ || horse_ || wallAhead_;
+}
+
 void CharacterMotor::Mount() {
     riding_ = horse_;
     state_ = MotorState::Ride;
     velocity_ = {};
     if (crouched_) SetCrouch(false);
-    ShowAction(false);
+    RefreshAction();
     if (capsule_) capsule_->SetEnabled(false);  // the horse's body carries the rider
     if (animator_) animator_->SetBool("Ride", true);
     riding_->GetComponent<Horse>()->onMount.Invoke();
@@ -250,47 +265,79 @@ void CharacterMotor::Dismount() {
     h.onDismount.Invoke();
 }
 
-void CharacterMotor::StartClimb() {
+CharacterMotor::ClimbFace CharacterMotor::LadderFace() const {
+    const Bounds b = ladder_->GetComponent<Collider>()->bounds();
+    // The rungs' plane: the climber stands behind it, looking along the ladder's facing.
+    return {ladder_, ladder_->transform().position(), ladder_->transform().forward() * -1.0f,
+            b.min().y, b.max().y};
+}
+
+bool CharacterMotor::ClimbableWallAhead(ClimbFace* face) const {
+    const float height = capsule_ ? capsule_->height : standingHeight;
+    const Vector3 origin = transform().position() + Vector3::up() * (height * 0.5f);
+    RaycastHit hit;
+    if (!Physics::Raycast(origin, transform().forward(), hit, radius + climbReach, groundMask,
+                          QueryTriggerInteraction::Ignore) ||
+        hit.collider == nullptr || !hit.collider->gameObject().CompareTag(kClimbableTag)) {
+        return false;
+    }
+    const Vector3 level{hit.normal.x, 0, hit.normal.z};
+    if (level.magnitude() < kUprightFace) return false;
+    if (face != nullptr) {
+        const Bounds b = hit.collider->bounds();
+        *face = {&hit.collider->gameObject(), hit.point, level.normalized(), b.min().y, b.max().y};
+    }
+    return true;
+}
+
+void CharacterMotor::StartClimb(const ClimbFace& face) {
+    climb_ = face;
     state_ = MotorState::Climb;
     velocity_ = {};
     if (crouched_) SetCrouch(false);
-    const Transform& rungs = ladder_->transform();
-    Vector3 pos = transform().position();
-    Vector3 at = rungs.position() - rungs.forward() * radius;  // touching the rungs
-    const float bottom = ladder_->GetComponent<Collider>()->bounds().min().y;
-    transform().SetPosition({at.x, std::max(pos.y, bottom), at.z});
-    FaceDirection(rungs.forward());
+    const Vector3 at = face.point + face.normal * radius;  // touching the face
+    transform().SetPosition({at.x, std::max(transform().position().y, face.bottom), at.z});
+    FaceDirection(face.normal * -1.0f);
     if (animator_) animator_->SetBool("Climb", true);
-    ShowAction(false);
     onStartClimb.Invoke();
+    RefreshAction();
 }
 
 void CharacterMotor::Climb(float dt) {
-    if (!ladder_) return EndClimb(false);
+    if (!climb_.surface) return EndClimb(ClimbEnd::LetGo);
+    const bool jump = input_ && input_->Consume(HeroButton::Jump);
+    const bool action = input_ && input_->Consume(HeroButton::Action);
+    if (jump || action) return EndClimb(ClimbEnd::LetGo);
     const float along = input_ ? input_->intent().vertical : 0;
     Vector3 pos = transform().position();
     pos.y += along * climbSpeed * dt;
-    const Bounds b = ladder_->GetComponent<Collider>()->bounds();
-    if (pos.y >= b.max().y) {
-        transform().SetPosition(Vector3{b.center.x, b.max().y, b.center.z} +
-                                ladder_->transform().forward() * kLadderStepOff);
-        return EndClimb(true);
+    if (pos.y >= climb_.top) {
+        Vector3 ledge = climb_.point - climb_.normal * kClimbStepOff;
+        ledge.y = climb_.top;
+        transform().SetPosition(ledge);
+        return EndClimb(ClimbEnd::Top);
     }
     Vector3 feet = pos;
     if (along < 0 && SnapToGround(feet, 0) && feet.y >= pos.y) {
         transform().SetPosition(feet);
-        return EndClimb(false);
+        return EndClimb(ClimbEnd::Bottom);
     }
     transform().SetPosition(pos);
     if (animator_) animator_->SetFloat("Speed", std::abs(along) * climbSpeed);
 }
 
-void CharacterMotor::EndClimb(bool atTop) {
-    state_ = atTop ? MotorState::Air : MotorState::Ground;
-    if (atTop) ladder_ = Ref<GameObject>();
+void CharacterMotor::EndClimb(ClimbEnd end) {
+    state_ = end == ClimbEnd::Bottom ? MotorState::Ground : MotorState::Air;
+    // Over the top the ladder's trigger is left behind (its exit was ignored while climbing).
+    if (end == ClimbEnd::Top && ladder_.get() == climb_.surface.get()) ladder_ = Ref<GameObject>();
+    if (end == ClimbEnd::LetGo) {
+        transform().SetPosition(transform().position() + climb_.normal * kLetGoPush);
+    }
+    climb_ = {};
+    wallAhead_ = ClimbableWallAhead(nullptr);
     if (animator_) animator_->SetBool("Climb", false);
     onEndClimb.Invoke();
-    if (!atTop && ladder_) ShowAction(true);
+    RefreshAction();
 }
 
 Vector3 CharacterMotor::BlockedMove(Vector3 position, Vector3 move) const {
@@ -416,14 +463,12 @@ void CharacterMotor::OnTriggerEnter(Collider& other) {
         water_ = &o;
     } else if (o.CompareTag("Ladder")) {
         ladder_ = &o;
-        if (state_ != MotorState::Climb) ShowAction(true);
     } else if (o.GetComponent<ActionTrigger>() != nullptr) {
         actionTrigger_ = &o;
-        ShowAction(true);
     } else if (o.GetComponent<Horse>() != nullptr) {
         horse_ = &o;
-        if (state_ != MotorState::Ride) ShowAction(true);
     }
+    RefreshAction();
 }
 
 void CharacterMotor::OnTriggerExit(Collider& other) {
@@ -436,14 +481,12 @@ void CharacterMotor::OnTriggerExit(Collider& other) {
         // when it ends.
         if (state_ == MotorState::Climb) return;
         ladder_ = Ref<GameObject>();
-        ShowAction(false);
     } else if (actionTrigger_.get() == &o) {
         actionTrigger_ = Ref<GameObject>();
-        ShowAction(false);
     } else if (horse_.get() == &o) {
         horse_ = Ref<GameObject>();
-        ShowAction(false);
     }
+    RefreshAction();
 }
 
 }  // namespace kage

@@ -6,9 +6,12 @@
 // It faces its direction of travel, or its lock-on target while one is set.
 //
 // In a water volume (a trigger on the "Water" layer) deeper than `swimDepth` it swims at the
-// surface; on a ladder (a trigger tagged "Ladder") the action press starts a climb. The
-// events let the HUD swap control sets and put the weapon away. Near a Horse the action
-// press mounts it and rides it with the stick; pressed again it dismounts.
+// surface. On a ladder (a trigger tagged "Ladder"), or facing a solid wall tagged
+// `kClimbableTag` within reach, the action press starts a climb: the stick's up and down move
+// the hero along the face, the top edge steps it off onto the ledge, the ground ends it at the
+// foot, and jump or action lets go. The events let the HUD swap control sets and put the
+// weapon away. Near a Horse the action press mounts it and rides it with the stick; pressed
+// again it dismounts.
 //
 // Hits play the animator's "Hit" reaction (a heavy blow also halts the hero briefly); at
 // death the animator's "Death" plays, all input is locked and the hero stops where it falls.
@@ -31,11 +34,15 @@ enum class MotorState { Ground, Air, Swim, Climb, Ride };
 
 class CharacterMotor final : public Behaviour {
   public:
+    // The tag of a solid wall the hero may climb (a level box marked "climb").
+    static constexpr const char* kClimbableTag = "Climbable";
+
     float walkSpeed = 1.6f;    // m/s, the animator's walk
     float runSpeed = 4.5f;     // m/s, the animator's run
     float crouchSpeed = 1.2f;  // m/s
     float swimSpeed = 1.8f;
     float climbSpeed = 1.2f;
+    float climbReach = 0.5f;  // metres beyond the capsule a climbable wall may be to grab it
     float jumpSpeed = 5.0f;  // m/s up at take-off: about 1.3 m of rise
     float gravity = 9.81f;
     float stepHeight = 0.4f;
@@ -48,7 +55,8 @@ class CharacterMotor final : public Behaviour {
     int groundMask = 0;      // set in Awake to "Default" and "Ground" unless given
 
     Event<> onStartSwim, onEndSwim, onStartClimb, onEndClimb;
-    // The hero walked into / out of a ladder or action trigger: the action button's cue.
+    // The action press does something now (a ladder, a climbable wall ahead, an action
+    // trigger, a horse, or letting go of a climb) / no longer: the action button's cue.
     Event<> onShowActionButton, onHideActionButton;
     // The action press inside an action trigger (not a ladder).
     Event<GameObject&> onAction;
@@ -66,8 +74,9 @@ class CharacterMotor final : public Behaviour {
     [[nodiscard]] bool crouched() const { return crouched_; }
     [[nodiscard]] bool isGrounded() const { return state_ == MotorState::Ground; }
     [[nodiscard]] MotorState state() const { return state_; }
-    // Inside a ladder or action trigger, where the action press does something.
-    [[nodiscard]] bool canAct() const { return ladder_ || actionTrigger_ || horse_ || riding_; }
+    // Where the action press does something: at a ladder, a climbable wall, an action
+    // trigger or a horse, on a climb (lets go) and riding (dismounts).
+    [[nodiscard]] bool canAct() const { return ActionAvailable() || riding_; }
     // The horse being ridden, or nullptr.
     [[nodiscard]] GameObject* mount() const { return riding_.get(); }
     [[nodiscard]] Vector3 velocity() const { return velocity_; }
@@ -82,6 +91,15 @@ class CharacterMotor final : public Behaviour {
     void HealToFull();
 
   private:
+    // What a climb holds on to: a ladder's rungs or the face of a climbable wall.
+    struct ClimbFace {
+        Ref<GameObject> surface;  // the ladder trigger or the wall
+        Vector3 point;            // on the face
+        Vector3 normal;           // out of the face, level: the climber looks against it
+        float bottom = 0, top = 0;
+    };
+    enum class ClimbEnd { Top, Bottom, LetGo };
+
     void Walk(float dt);
     void OnDamaged(const Damage& damage);
     void OnDied();
@@ -93,6 +111,9 @@ class CharacterMotor final : public Behaviour {
     [[nodiscard]] bool ClimbOutOnto(Vector3& position, Vector3 wish, float surface) const;
     void EndSwim();
     void ShowAction(bool show);
+    [[nodiscard]] bool ActionAvailable() const;
+    // Shows or hides the action button as ActionAvailable says.
+    void RefreshAction() { ShowAction(ActionAvailable()); }
     [[nodiscard]] Vector3 BlockedMove(Vector3 position, Vector3 move) const;
     struct WallHit {
         Vector3 normal;         // of the nearest wall the rays met
@@ -106,8 +127,11 @@ class CharacterMotor final : public Behaviour {
     void UpdateAnimator(float planarSpeed);
     void ApplyHeight();
     [[nodiscard]] bool RoomToStand() const;
-    void StartClimb();
-    void EndClimb(bool atTop);
+    [[nodiscard]] ClimbFace LadderFace() const;
+    // The climbable wall straight ahead within `climbReach`, if there is one.
+    [[nodiscard]] bool ClimbableWallAhead(ClimbFace* face) const;
+    void StartClimb(const ClimbFace& face);
+    void EndClimb(ClimbEnd end);
     [[nodiscard]] float CurrentSpeed() const;
 
     Ref<CharacterInput> input_;
@@ -119,12 +143,14 @@ class CharacterMotor final : public Behaviour {
     Ref<GameObject> actionTrigger_;
     Ref<GameObject> horse_;
     Ref<GameObject> riding_;
+    ClimbFace climb_;
     Vector3 velocity_;
     Vector3 aimDirection_;
     float staggerLeft_ = 0;
     MotorState state_ = MotorState::Air;
     bool crouched_ = false;
     bool actionShown_ = false;
+    bool wallAhead_ = false;  // a climbable wall in reach, as the last step found
 };
 
 }  // namespace kage

@@ -9,6 +9,7 @@
 #include "content/templates/PreviewCameraTemplate.h"
 #include "content/ui/Call.h"
 #include "content/ui/Widgets.h"
+#include "content/world/WeaponSkins.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
@@ -61,16 +62,6 @@ constexpr Color kRack{0.18f, 0.12f, 0.08f, 1};
 constexpr Color kFloor{0.27f, 0.19f, 0.13f, 1};
 constexpr Color kGlow{1, 1, 1, 0.18f};
 
-// The five variants of every kind are forged from the same five metals, cheapest first.
-struct Metal {
-    const char* name;
-    Color color;
-};
-constexpr Metal kMetals[kWeaponsPerKind] = {{"iron", {0.70f, 0.72f, 0.76f, 1}},
-                                            {"bronze", {0.80f, 0.50f, 0.24f, 1}},
-                                            {"jade", {0.30f, 0.72f, 0.52f, 1}},
-                                            {"crimson", {0.80f, 0.13f, 0.20f, 1}},
-                                            {"gold", {0.95f, 0.76f, 0.28f, 1}}};
 
 struct Kind {
     const char* caption;  // the tab's label
@@ -315,10 +306,10 @@ void BuildModels(GameObject& stage, GearSelection& selection) {
             GameObject& model =
                 Panel(display, Indexed(std::string(kind.key) + "Gear", i), {0, 0, 180, 244});
             auto material = std::make_shared<Material>();
-            material->name = std::string(kind.key) + "_" + kMetals[i].name;
-            material->color = kMetals[i].color;
+            material->name = std::string(kind.key) + "_" + kWeaponMetals[i].name;
+            material->color = kWeaponMetals[i].color;
             model.AddComponent<Renderer>().SetMaterial(material);
-            DrawWeapon(model, "weaponPicture", k, kMetals[i].color, {30, 2}, 1);
+            DrawWeapon(model, "weaponPicture", k, kWeaponMetals[i].color, {30, 2}, 1);
             model.SetActive(false);
             (selection.*kind.gear).emplace_back(model);
         }
@@ -402,7 +393,7 @@ void BuildTabs(Armory& armory) {
         Button& tab = MakeButton(strip, Indexed("OnClick_ChangeWeaponContainer", k), rect, "",
                                  Call(tabs, &GearsButtonsToggle::OnClick_ChangeWeaponContainer, k),
                                  kTabSprites[0]);
-        DrawWeapon(tab.gameObject(), "weaponIcon", k, kMetals[0].color, {14, 4}, 0.2f);
+        DrawWeapon(tab.gameObject(), "weaponIcon", k, kWeaponMetals[0].color, {14, 4}, 0.2f);
         Localize(Label(tab.gameObject(), "label", {36, 0, kTabWidth - 40, kTabs.height},
                        kind.caption, 20))
             .bold = true;
@@ -434,7 +425,7 @@ Button& BuildSlot(GameObject& row, Armory& armory, int k, int i) {
                               Call(armory.selection, &GearSelection::OnClick_SelectGearByIndex, i),
                               kSlotSprites[0]);
     GameObject& face = slot.gameObject();
-    DrawWeapon(face, "weaponIcon", k, kMetals[i].color, {14, 6}, 0.36f);
+    DrawWeapon(face, "weaponIcon", k, kWeaponMetals[i].color, {14, 6}, 0.36f);
     // Room for two lines above the slot's foot; one line sits in the middle of it.
     Text& caption =
         Localize(Label(face, "nameText", {4, 88, kSlotWidth - 8, 38}, kKindTable[k].names[i], 16));

@@ -7,6 +7,7 @@
 #include "engine/nav/NavMeshLink.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TerrainCollider.h"
+#include "packages/character/CharacterMotor.h"
 #include "packages/waypoints/PathManager.h"
 #include "tests/engine/core/EngineFixture.h"
 
@@ -21,7 +22,8 @@ const json kSmallLevel = json::parse(R"({
   "name": "yard",
   "ground": { "size": [30, 0, 30], "resolution": 31,
               "hills": [ { "x": 8, "z": 0, "radius": 6, "height": 2 } ] },
-  "boxes": [ { "name": "wall", "kind": "wall", "center": [0, 1, -5], "size": [12, 2, 0.4] } ],
+  "boxes": [ { "name": "wall", "kind": "wall", "center": [0, 1, -5], "size": [12, 2, 0.4] },
+             { "name": "cliff", "kind": "wall", "center": [10, 2, -10], "size": [3, 4, 3], "climb": true } ],
   "water": [ { "name": "pool", "center": [-8, -0.5, 8], "size": [4, 1, 4] } ],
   "ladders": [ { "name": "ladder", "bottom": [-10, 0, -10], "height": 3, "yaw": 0 } ],
   "paths": [ { "name": "patrol", "loop": true, "points": [[0, 0, 5], [5, 0, 5]] } ],
@@ -37,6 +39,7 @@ TEST(LevelFileTest, BadFieldsAreNamed) {
         {R"({"characters": [{"name": "c"}]})", "bad field characters[0].template"},
         {R"({"boxes": {"name": "a"}})", "bad field boxes (a list)"},
         {R"({"boxes": [{"name": "a", "color": "red"}]})", "bad field boxes[0].color (#rrggbb)"},
+        {R"({"boxes": [{"name": "a", "climb": "yes"}]})", "bad field boxes[0].climb"},
         {R"([1, 2])", "bad field the file (an object)"},
     };
     for (const auto& [text, error] : cases) {
@@ -79,6 +82,13 @@ TEST_F(LevelBuildTest, NamedPiecesAreWhereTheFileSays) {
     EXPECT_FALSE(root.activeSelf());
     const Transform& t = root.transform();
     ASSERT_NE(t.Find("wall"), nullptr);
+    // Only the box marked for climbing carries the tag the hero's motor climbs.
+    EXPECT_EQ(t.Find("cliff")->gameObject().tag, CharacterMotor::kClimbableTag);
+    EXPECT_NE(t.Find("wall")->gameObject().tag, CharacterMotor::kClimbableTag);
+    // ... and shows it by its hand holds: six rows of five on each of its four faces, 3 m wide
+    // and 4 m high.
+    EXPECT_EQ(t.Find("cliff")->gameObject().children().size(), 4u * 6 * 5);
+    EXPECT_TRUE(t.Find("wall")->gameObject().children().empty());
     EXPECT_EQ(t.Find("pool")->gameObject().layer, LayerMask::NameToLayer("Water"));
     EXPECT_NE(t.Find("ladder")->gameObject().GetComponent<NavMeshLink>(), nullptr);
     auto* path = t.Find("patrol")->gameObject().GetComponent<PathManager>();

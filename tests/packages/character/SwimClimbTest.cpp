@@ -30,6 +30,17 @@ class SwimClimbTest : public HeroTest {
         box.isTrigger = true;
         return o;
     }
+    // Holds the stick's up (1) or down (-1) for `seconds`, then lets go of it.
+    static void Stick(float vertical, float seconds) {
+        Input::SetAxis("Vertical", vertical);
+        Seconds(seconds);
+        Input::SetAxis("Vertical", 0);
+    }
+    // A block 3 m high whose near face stands at z = 2, marked climbable or not.
+    static void Cliff(bool climbable) {
+        GameObject& cliff = Block("cliff", {0, 1.5f, 3.5f}, {6, 3, 3});
+        if (climbable) cliff.tag = CharacterMotor::kClimbableTag;
+    }
     std::vector<std::string> log;
 };
 
@@ -67,7 +78,68 @@ TEST_F(SwimClimbTest, TheActionPressClimbsALadderToTheTop) {
     EXPECT_NEAR(hero.transform().position().y, 3, 0.05f);
     EXPECT_GT(hero.transform().position().z, 4.1f) << "stepped onto the ledge";
     EXPECT_TRUE(MotorOf(hero).isGrounded());
-    EXPECT_EQ(log, (std::vector<std::string>{"show action", "hide action", "climb", "climb end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"show action", "climb", "climb end", "hide action"}))
+        << "the button stays while climbing: it lets go";
+}
+
+TEST_F(SwimClimbTest, AMarkedWallIsClimbedUpAndDownAndSteppedOffAtTheTop) {
+    Ground();
+    Cliff(true);
+    GameObject& hero = Hero();
+    Listen(MotorOf(hero));
+    Walk(hero, Vector3::forward(), 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"show action"})) << "facing the wall within reach";
+    InputOf(hero).Press(HeroButton::Action);
+    Frames(3);
+    ASSERT_EQ(MotorOf(hero).state(), MotorState::Climb);
+    EXPECT_NEAR(hero.transform().position().z, 2 - 0.35f, 0.02f) << "against the face";
+    Stick(1, 1);
+    Frames(2);  // the step under way when the stick came back
+    const float up = hero.transform().position().y;
+    EXPECT_NEAR(up, 1.2f, 0.1f);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(hero.transform().position().y, up) << "holds on without the stick";
+    Stick(-1, 0.5f);
+    EXPECT_NEAR(hero.transform().position().y, up - 0.6f, 0.1f) << "climbs down";
+    Stick(1, 2.5f);
+    EXPECT_EQ(MotorOf(hero).state(), MotorState::Ground);
+    EXPECT_NEAR(hero.transform().position().y, 3, 0.05f);
+    EXPECT_GT(hero.transform().position().z, 2.5f) << "stepped onto the top";
+    EXPECT_EQ(log, (std::vector<std::string>{"show action", "climb", "climb end", "hide action"}));
+}
+
+TEST_F(SwimClimbTest, JumpOrActionLetsGoOfAWallAndAnUnmarkedWallIsNotClimbed) {
+    struct Case {
+        bool climbable;
+        HeroButton press;  // once climbing
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {true, HeroButton::Jump, {"show action", "climb", "climb end"}},
+        {true, HeroButton::Action, {"show action", "climb", "climb end"}},
+        {false, HeroButton::Action, {}},
+    };
+    for (const Case& c : cases) {
+        Runtime::Reset();
+        log.clear();
+        Ground();
+        Cliff(c.climbable);
+        GameObject& hero = Hero();
+        Listen(MotorOf(hero));
+        Walk(hero, Vector3::forward(), 2);
+        InputOf(hero).Press(HeroButton::Action);
+        Frames(3);
+        EXPECT_EQ(MotorOf(hero).state() == MotorState::Climb, c.climbable);
+        if (c.climbable) {
+            Stick(1, 1);
+            InputOf(hero).Press(c.press);
+            Seconds(1.5f);
+        }
+        EXPECT_TRUE(MotorOf(hero).isGrounded());
+        EXPECT_NEAR(hero.transform().position().y, 0, 0.05f) << "back on the ground";
+        EXPECT_LT(hero.transform().position().z, 2 - 0.35f);
+        EXPECT_EQ(log, c.events) << "let go still at the wall: the button stays";
+    }
 }
 
 TEST_F(SwimClimbTest, AnActionTriggerShowsTheButtonAndTakesThePress) {
