@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/HeroLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Animator.h"
@@ -61,7 +62,11 @@ void BuildHero(GameObject& root) {
 }
 
 void RegisterHeroTemplate() {
-    Templates::Register(std::string(kHeroTemplate), BuildHero);
+    // A hero made from the template wears and holds what the armory equipped.
+    Templates::Register(std::string(kHeroTemplate), [](GameObject& root) {
+        BuildHero(root);
+        DressHero(root);
+    });
 }
 
 }  // namespace kage::content

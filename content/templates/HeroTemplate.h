@@ -13,7 +13,8 @@ namespace kage::content {
 
 inline constexpr std::string_view kHeroTemplate = "warriorWithoutHorse";
 
-// Builds the hero on `root` (used by the template and by tests that need a whole hero).
+// Builds the hero on `root`, undressed (tests that need a whole hero use it; the template
+// also dresses it in the equipped character and weapons).
 void BuildHero(GameObject& root);
 void RegisterHeroTemplate();
 
