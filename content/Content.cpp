@@ -6,6 +6,7 @@
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/arena/ArenaScene.h"
 #include "content/scenes/PlaceholderScene.h"
+#include "content/templates/CameraRigTemplate.h"
 #include "content/templates/FighterTemplates.h"
 #include "content/templates/HeroTemplate.h"
 #include "content/templates/PreviewCameraTemplate.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
     RegisterArenaWalkerTemplate();
     RegisterFighterTemplates();
     RegisterHeroTemplate();
+    RegisterCameraRigTemplate();
 }
 
 }  // namespace kage::content
