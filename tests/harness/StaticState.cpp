@@ -23,6 +23,7 @@
 #include "game/menus/CanvasHandler.h"
 #include "game/missions/AnalyticsManager.h"
 #include "game/missions/HudMenuManager.h"
+#include "game/missions/PlayerSpawnerMenuManager.h"
 #include "game/profile/Constants.h"
 #include "game/profile/DataConstants.h"
 #include "game/profile/GameData.h"
@@ -112,7 +113,9 @@ void StaticState::RestoreGame() {
     CanvasHandler::instance = {};
     DefendBaseManager::instance = {};
     EnemyManager::instance = {};
+    HudMenuManager::instance = {};
     HudMenuManager::onGameStart.RemoveAll();
+    PlayerSpawnerMenuManager::instance = {};
     PlayerDataController::instance = {};
     StoreManager::instance = {};
 
