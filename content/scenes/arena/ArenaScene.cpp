@@ -6,6 +6,7 @@
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/HeroLook.h"
 #include "content/templates/HeroTemplate.h"
+#include "content/ui/NoInternetPopupBuilder.h"
 #include "content/ui/PlayerControlsBuilder.h"
 #include "content/scenes/arena/WalkerAnimation.h"
 #include "content/ui/Widgets.h"
@@ -113,9 +114,12 @@ void BuildCanvas(Scene& scene, const GameObject& level, GameObject& hero) {
     spawner.currentPlayer = hero;
     spawner.currentMainCamera = Camera::main() ? &Camera::main()->gameObject() : nullptr;
     hud.playerSpawnerMenuManager = spawner;
+    spawner.hudMenu = hud;
     PlayerUIManager& controls = BuildPlayerControls(canvas, hud);
     LinkPlayerControls(controls, hero);
     hudObject.AddComponent<ArenaStart>().controls = controls;
+    // A lost connection freezes the Arena too; Retry is the way back.
+    hud.noInternetAvailablePopup = BuildNoInternetPopup(canvas).gameObject();
 }
 
 void BuildWalker(GameObject& root) {
