@@ -42,7 +42,8 @@ void InternetStatusHandler::Subscribe() {
     statusToken_ = AdsManager::OnInternetStatusChanged.Add(
         [this](bool isAvailable) { HandleInternetStatusChanged(isAvailable); });
     if (NoInternetPopup* retry = RetryPopup())
-        retryToken_ = retry->OnRetryAction.Add([this](bool isAvailable) { RetryCallBack(isAvailable); });
+        retryToken_ =
+            retry->OnRetryAction.Add([this](bool isAvailable) { RetryCallBack(isAvailable); });
 }
 
 void InternetStatusHandler::Unsubscribe() {

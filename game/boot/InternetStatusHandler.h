@@ -18,7 +18,8 @@ class InternetStatusHandler {
   public:
     enum class Scene { Menu, Gameplay };
 
-    InternetStatusHandler(Scene scene, bool& errorOnInternet) : scene_(scene), errorOnInternet_(errorOnInternet) {}
+    InternetStatusHandler(Scene scene, bool& errorOnInternet)
+        : scene_(scene), errorOnInternet_(errorOnInternet) {}
     InternetStatusHandler(const InternetStatusHandler&) = delete;
     InternetStatusHandler& operator=(const InternetStatusHandler&) = delete;
 

@@ -57,7 +57,7 @@ class HudMenuManager final : public Behaviour {
     Ref<GameObject> fadeImage;
     Ref<PlayerSpawnerMenuManager> playerSpawnerMenuManager;
     Ref<MiniMap> miniMap;
-    bool errorOnInternet = false;  // the no-internet popup is up for a loss
+    bool errorOnInternet = false;              // the no-internet popup is up for a loss
     Ref<GameObject> noInternetAvailablePopup;  // carries NoInternetPopup
     std::string canvasSceneName = "Menus";
     std::string GameplaySceneName = "StoryOne_Levels";  // reloaded by retry and Next
@@ -91,8 +91,8 @@ class HudMenuManager final : public Behaviour {
     void OpenHealthKitMenu();  // unless it is already open
     void OnClick_OpenStore();
     void ShowFadeImage();
-    void LevelComplete();  // the mission is over and won
-    void LevelFail();      // the mission is over and lost
+    void LevelComplete();    // the mission is over and won
+    void LevelFail();        // the mission is over and lost
     void ShowRespawnMenu();  // the briefing again
     // The gameplay scene again when the profile's Next is 1, else the menu scene.
     void LoadMenuLevel();

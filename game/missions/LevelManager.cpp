@@ -8,7 +8,8 @@ namespace kage {
 void LevelManager::Start() {
     HudMenuManager* hud = HudMenuManager::instance.get();
     if (hud == nullptr) {
-        Debug::LogError("LevelManager: level '" + gameObject().name + "' has no HUD to register with");
+        Debug::LogError("LevelManager: level '" + gameObject().name +
+                        "' has no HUD to register with");
         return;
     }
     hud->SetCurrentLevel(*this);

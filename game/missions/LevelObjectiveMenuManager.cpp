@@ -22,8 +22,10 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 
 // The mission's entry of a GameData text list; empty (with an error line) past its end.
 std::string Entry(const std::vector<std::string>& list, int mission) {
-    if (mission >= 0 && static_cast<size_t>(mission) < list.size()) return list[static_cast<size_t>(mission)];
-    Debug::LogError("LevelObjectiveMenuManager: no briefing text for mission index " + std::to_string(mission));
+    if (mission >= 0 && static_cast<size_t>(mission) < list.size())
+        return list[static_cast<size_t>(mission)];
+    Debug::LogError("LevelObjectiveMenuManager: no briefing text for mission index " +
+                    std::to_string(mission));
     return {};
 }
 
@@ -111,7 +113,8 @@ void LevelObjectiveMenuManager::OfferPlay(const Ref<GameObject>& buttonToShow) {
 }
 
 void LevelObjectiveMenuManager::SpawnPlayer() const {
-    if (PlayerSpawnerMenuManager* spawner = hudMenu->playerSpawnerMenuManager.get()) spawner->SpawnPlayer();
+    if (PlayerSpawnerMenuManager* spawner = hudMenu->playerSpawnerMenuManager.get())
+        spawner->SpawnPlayer();
 }
 
 }  // namespace kage

@@ -14,12 +14,14 @@ void PlayerSpawnerMenuManager::SpawnPlayer() {
     const HudMenuManager* hud = hudMenu.get();
     const LevelManager* level = hud ? hud->currentlyActiveLevel.get() : nullptr;
     if (level == nullptr || !level->playerInsPos || !hud->gameData) {
-        Debug::LogError("PlayerSpawnerMenuManager: no level with a spawn point and game data to spawn in");
+        Debug::LogError(
+            "PlayerSpawnerMenuManager: no level with a spawn point and game data to spawn in");
         return;
     }
     currentMainCamera = Instantiate(hud->gameData->cameraWarriorWithHorse);
     const Transform& spawn = level->playerInsPos->transform();
-    currentPlayer = Instantiate(hud->gameData->warriorWithoutHorse, spawn.position(), spawn.rotation());
+    currentPlayer =
+        Instantiate(hud->gameData->warriorWithoutHorse, spawn.position(), spawn.rotation());
     if (currentMainCamera && currentPlayer) {
         if (auto* camera = currentMainCamera->GetComponent<ThirdPersonCamera>())
             camera->SetTarget(currentPlayer->transform());

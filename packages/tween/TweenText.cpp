@@ -45,8 +45,10 @@ void TweenText::Update() {
 }
 
 void TweenText::SwitchOn() {
-    if (gameObject().activeSelf()) Restart();
-    else gameObject().SetActive(true);
+    if (gameObject().activeSelf())
+        Restart();
+    else
+        gameObject().SetActive(true);
 }
 
 void TweenText::Finish() {

@@ -14,9 +14,9 @@ namespace kage {
 class TweenText final : public Behaviour {
   public:
     // ---- scene settings ----
-    Ref<Text> label;       // unset: the Text on this object
-    std::string endText;   // authored in the scene, or given before switching on
-    float duration = 1;    // seconds
+    Ref<Text> label;      // unset: the Text on this object
+    std::string endText;  // authored in the scene, or given before switching on
+    float duration = 1;   // seconds
     bool useRealTime = true;
 
     void OnEnable() override;

@@ -14,9 +14,9 @@
 namespace kage {
 namespace {
 
-using testing::MissionTest;
 using testing::kTestGameplay;
 using testing::kTestMenus;
+using testing::MissionTest;
 
 class HudMenuManagerTest : public MissionTest {
   protected:
@@ -31,7 +31,9 @@ class HudMenuManagerTest : public MissionTest {
     // Runs the loading screen to its end (10 s and "Welcome!") and the scene change.
     static void FinishLoading() { Seconds(11); }
     [[nodiscard]] static std::string ActiveScene() { return SceneManager::GetActiveScene().name(); }
-    PauseMenuManager& Pause() const { return *hud->gamePauseMenu->GetComponent<PauseMenuManager>(); }
+    PauseMenuManager& Pause() const {
+        return *hud->gamePauseMenu->GetComponent<PauseMenuManager>();
+    }
 };
 
 TEST_F(HudMenuManagerTest, PlayStartsTheMissionShowsControlsAndClockAndTellsTheListeners) {
@@ -40,7 +42,8 @@ TEST_F(HudMenuManagerTest, PlayStartsTheMissionShowsControlsAndClockAndTellsTheL
     int heard = 0;
     HudMenuManager::onGameStart.Add([&] {
         ++heard;
-        EXPECT_FALSE(Shown(hud->levelObjectiveMenu)) << "the briefing is gone before the listeners hear";
+        EXPECT_FALSE(Shown(hud->levelObjectiveMenu))
+            << "the briefing is gone before the listeners hear";
     });
     const int clicks = Clicks();
     hud->OnClick_StartGame();
@@ -74,14 +77,16 @@ TEST_F(HudMenuManagerTest, PausingCountsThreeTwoOneZeroInRealTimeThenShowsAnInte
     const double gameTime = Time::time;
     std::vector<std::string> seen;
     for (int frame = 0; frame < 120; ++frame) {  // two seconds of real time
-        if (seen.empty() || seen.back() != hud->countdownText->text) seen.push_back(hud->countdownText->text);
+        if (seen.empty() || seen.back() != hud->countdownText->text)
+            seen.push_back(hud->countdownText->text);
         if (frame == 89) {
             EXPECT_FALSE(AdSdk::FullscreenShowing()) << "no ad before 1.5 s";
         }
         Frames(1);
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"Viewing Advertisement.... 3", "Viewing Advertisement.... 2",
-                                              "Viewing Advertisement.... 1", "Viewing Advertisement.... 0"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "Viewing Advertisement.... 3", "Viewing Advertisement.... 2",
+                        "Viewing Advertisement.... 1", "Viewing Advertisement.... 0"}));
     EXPECT_FALSE(Shown(hud->viewAdMenu));
     EXPECT_EQ(AdSdk::FullscreenShowing(), AdFormat::Interstitial);
     EXPECT_EQ(Time::time, gameTime) << "game time stayed frozen";
@@ -113,7 +118,8 @@ struct LeaveCase {
     const char* scene;
 };
 
-class PauseLeaveTest : public HudMenuManagerTest, public ::testing::WithParamInterface<LeaveCase> {};
+class PauseLeaveTest : public HudMenuManagerTest,
+                       public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(PauseLeaveTest, RetryAndMenuWriteNextAndLeaveThroughTheLoadingScreenWithSoundStillOff) {
     const LeaveCase& c = GetParam();

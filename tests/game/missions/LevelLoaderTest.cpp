@@ -49,11 +49,12 @@ TEST_P(LevelLoaderModeTest, SwitchesOnTheChosenLevelAndReportsTheStart) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, LevelLoaderModeTest,
     ::testing::Values(LoaderCase{1, 0, {"level0"}, {"level_start_01"}},
-                      LoaderCase{1, 2, {"level2"}, {"level_start_21"}},
-                      LoaderCase{2, 1, {}, {}}, LoaderCase{3, 1, {}, {}},
+                      LoaderCase{1, 2, {"level2"}, {"level_start_21"}}, LoaderCase{2, 1, {}, {}},
+                      LoaderCase{3, 1, {}, {}},
                       // The mode has no missions; the first campaign's stored index is sent.
                       LoaderCase{4, 2, {"defendTheBase"}, {"defend_the_base_start_21"}},
-                      LoaderCase{5, 1, {}, {}}, LoaderCase{0, 1, {}, {}}, LoaderCase{7, 1, {}, {}}));
+                      LoaderCase{5, 1, {}, {}}, LoaderCase{0, 1, {}, {}},
+                      LoaderCase{7, 1, {}, {}}));
 
 class LevelLoaderTest : public MissionTest {};
 
@@ -102,7 +103,8 @@ TEST_F(LevelLoaderTest, TheFirstSpawnMakesTheHeroAtTheSpawnPointWithItsCameraAnd
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->target.get(), &hero);
     EXPECT_EQ(spawner.currentPlayer->GetComponent<CharacterInput>()->cameraTransform.get(),
-              &spawner.currentMainCamera->transform()) << "the hero walks where the camera looks";
+              &spawner.currentMainCamera->transform())
+        << "the hero walks where the camera looks";
     Frames(1);
     EXPECT_EQ(Camera::main(), spawner.currentMainCamera->GetComponent<Camera>());
     EXPECT_FALSE(hud->miniMap->gameObject().activeSelf()) << "the level does not use the minimap";
@@ -120,7 +122,8 @@ TEST_F(LevelLoaderTest, ALevelWithTheMinimapShowsItCentredOnTheHero) {
     Frames(3);
     ASSERT_TRUE(PlayerSpawnerMenuManager::instance->currentPlayer);
     EXPECT_TRUE(hud->miniMap->gameObject().activeSelf());
-    EXPECT_EQ(hud->miniMap->hero.get(), &PlayerSpawnerMenuManager::instance->currentPlayer->transform());
+    EXPECT_EQ(hud->miniMap->hero.get(),
+              &PlayerSpawnerMenuManager::instance->currentPlayer->transform());
 }
 
 TEST_F(LevelLoaderTest, ALevelWithoutSpawnPointSpawnsNoHeroAndSaysWhy) {
@@ -145,16 +148,22 @@ class EnvPatchLoaderTest : public testing::EngineTest {};
 
 TEST_F(EnvPatchLoaderTest, EachValueShowsItsPatchAloneAndValuesOutsideChangeNothing) {
     auto& loader = GameObject::Create("EnvPatchLoader").AddComponent<EnvPatchLoader>();
-    for (int k = 0; k < 7; ++k) loader.patches.emplace_back(GameObject::Create("patch" + std::to_string(k)));
+    for (int k = 0; k < 7; ++k)
+        loader.patches.emplace_back(GameObject::Create("patch" + std::to_string(k)));
     const auto shown = [&] {
         std::string s;
         for (const auto& p : loader.patches) s += p->activeSelf() ? '1' : '0';
         return s;
     };
     // value -> the one patch shown; the variants come round again from 14 on.
-    for (auto [value, want] : std::vector<std::pair<int, const char*>>{
-             {1, "1000000"}, {4, "0010000"}, {6, "0001000"}, {10, "0000100"}, {9, "0000010"},
-             {13, "0000001"}, {17, "0001000"}, {20, "0000001"}}) {
+    for (auto [value, want] : std::vector<std::pair<int, const char*>>{{1, "1000000"},
+                                                                       {4, "0010000"},
+                                                                       {6, "0001000"},
+                                                                       {10, "0000100"},
+                                                                       {9, "0000010"},
+                                                                       {13, "0000001"},
+                                                                       {17, "0001000"},
+                                                                       {20, "0000001"}}) {
         loader.DecidePatch(value);
         EXPECT_EQ(shown(), want) << "value " << value;
     }

@@ -15,14 +15,19 @@ using testing::MissionTest;
 
 class BriefingTest : public MissionTest {
   protected:
-    [[nodiscard]] static bool Spawned() { return static_cast<bool>(PlayerSpawnerMenuManager::instance->currentPlayer); }
+    [[nodiscard]] static bool Spawned() {
+        return static_cast<bool>(PlayerSpawnerMenuManager::instance->currentPlayer);
+    }
     // The briefing objects shown, as "campaign", "defend", "zombie", "play" ...
     [[nodiscard]] std::vector<std::string> ShownParts() const {
         std::vector<std::string> shown;
         const std::vector<std::pair<const char*, Ref<GameObject>>> parts = {
-            {"campaign", briefing->campaignObjectiveMenu}, {"play", briefing->playButton},
-            {"defend", briefing->defendBaseObjectiveMenu}, {"defendPlay", briefing->defendBasePlayButton},
-            {"zombie", briefing->zombieObjectiveMenu},     {"zombiePlay", briefing->zombiePlayButton}};
+            {"campaign", briefing->campaignObjectiveMenu},
+            {"play", briefing->playButton},
+            {"defend", briefing->defendBaseObjectiveMenu},
+            {"defendPlay", briefing->defendBasePlayButton},
+            {"zombie", briefing->zombieObjectiveMenu},
+            {"zombiePlay", briefing->zombiePlayButton}};
         for (const auto& [name, object] : parts) {
             if (Shown(object)) shown.emplace_back(name);
         }
@@ -45,15 +50,17 @@ TEST_P(BriefingModeTest, ShowsTheObjectiveOfTheModeAndItsPlayButton) {
     Time::timeScale = 0;  // left frozen by whatever came before
     Build(c.mode, 1);
     hud->SetCurrentLevel(*levels[1]);  // modes without a level object are briefed by the scene
-    Seconds(1.5f);  // the tweened texts have run
+    Seconds(1.5f);                     // the tweened texts have run
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_EQ(ShownParts(), c.shown);
-    const std::string objective = c.mode == 4   ? briefing->defendBaseObjectiveText->gameObject().GetComponent<Text>()->text
-                                  : c.mode == 5 ? briefing->objectiveZobieText->gameObject().GetComponent<Text>()->text
-                                                : briefing->objectiveText->text;
+    const std::string objective =
+        c.mode == 4   ? briefing->defendBaseObjectiveText->gameObject().GetComponent<Text>()->text
+        : c.mode == 5 ? briefing->objectiveZobieText->gameObject().GetComponent<Text>()->text
+                      : briefing->objectiveText->text;
     EXPECT_EQ(objective, c.objective);
     EXPECT_EQ(briefing->hintText->text, c.hint);
-    EXPECT_EQ(Spawned(), !c.shown.empty()) << "a level without cut scene has the player in it at once";
+    EXPECT_EQ(Spawned(), !c.shown.empty())
+        << "a level without cut scene has the player in it at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(

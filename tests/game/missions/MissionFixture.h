@@ -62,8 +62,10 @@ class MissionTest : public AdsTest {
         MakeCues();
         content::RegisterHeroTemplate();
         content::RegisterCameraRigTemplate();
-        SceneManager::Register(kTestGameplay, [](Scene& scene) { GameObject::Create("gameplay", scene); });
-        SceneManager::Register(kTestMenus, [](Scene& scene) { GameObject::Create("menus", scene); });
+        SceneManager::Register(kTestGameplay,
+                               [](Scene& scene) { GameObject::Create("gameplay", scene); });
+        SceneManager::Register(kTestMenus,
+                               [](Scene& scene) { GameObject::Create("menus", scene); });
     }
 
     [[nodiscard]] static std::shared_ptr<GameData> Data() {
@@ -81,7 +83,8 @@ class MissionTest : public AdsTest {
     }
 
     // The scene for `mode` and `mission`; `configure` sets the levels before anything wakes.
-    void Build(int mode, int mission, const std::function<void(std::vector<LevelManager*>&)>& configure = {}) {
+    void Build(int mode, int mission,
+               const std::function<void(std::vector<LevelManager*>&)>& configure = {}) {
         PlayerPrefsManager::SetMode(mode);
         PlayerPrefsManager::SetCurrentLevelOfStoryOne(mission);
         GameObject& hudObject = GameObject::Create("HudMenuManager");
@@ -99,7 +102,9 @@ class MissionTest : public AdsTest {
         hudObject.SetActive(true);
     }
 
-    [[nodiscard]] static bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+    [[nodiscard]] static bool Shown(const Ref<GameObject>& object) {
+        return object && object->activeInHierarchy();
+    }
     [[nodiscard]] static int Clicks() { return SoundLog::CountOf(kClickClip); }
     [[nodiscard]] std::string Clock() const { return hud->timeMenu->timerLabel->text; }
     [[nodiscard]] static int CountNamed(const std::string& name) {
@@ -141,7 +146,8 @@ class MissionTest : public AdsTest {
         hud->countdownText = ad.CreateChild("countdownText").AddComponent<Text>();
         GameObject& loading = Hidden(canvas, "loadingScreen");
         hud->loading.loadingScreen = loading;
-        hud->loading.loadingMessageText = loading.CreateChild("loadingMessageText").AddComponent<Text>();
+        hud->loading.loadingMessageText =
+            loading.CreateChild("loadingMessageText").AddComponent<Text>();
         hud->loading.loadingSlider = loading.CreateChild("loadingSlider").AddComponent<Image>();
         GameObject& offline = Hidden(canvas, "noInternetAvailablePopup");
         auto& popup = offline.AddComponent<NoInternetPopup>();
@@ -186,7 +192,8 @@ class MissionTest : public AdsTest {
         loader = &root.AddComponent<LevelLoader>();
         levels.clear();
         for (int i = 0; i <= kMissions; ++i) {  // the last one is defend-the-base's
-            GameObject& level = Hidden(root, i < kMissions ? "level" + std::to_string(i) : "defendTheBase");
+            GameObject& level =
+                Hidden(root, i < kMissions ? "level" + std::to_string(i) : "defendTheBase");
             auto& manager = level.AddComponent<LevelManager>();
             GameObject& spawn = level.CreateChild("playerInsPos");
             spawn.transform().localPosition = {10.0f * static_cast<float>(i), 0, 5};

@@ -68,7 +68,8 @@ struct TimeOutCase {
     bool lost;
 };
 
-class TimeOutTest : public TimeMenuManagerTest, public ::testing::WithParamInterface<TimeOutCase> {};
+class TimeOutTest : public TimeMenuManagerTest,
+                    public ::testing::WithParamInterface<TimeOutCase> {};
 
 TEST_P(TimeOutTest, TheCampaignsLoseAtZeroAndTheOtherModesPlayOnAtZero) {
     const TimeOutCase& c = GetParam();
@@ -85,8 +86,9 @@ TEST_P(TimeOutTest, TheCampaignsLoseAtZeroAndTheOtherModesPlayOnAtZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TimeOutTest,
-                         ::testing::Values(TimeOutCase{1, true}, TimeOutCase{2, true}, TimeOutCase{3, false},
-                                           TimeOutCase{4, false}, TimeOutCase{5, false}));
+                         ::testing::Values(TimeOutCase{1, true}, TimeOutCase{2, true},
+                                           TimeOutCase{3, false}, TimeOutCase{4, false},
+                                           TimeOutCase{5, false}));
 
 TEST_F(TimeMenuManagerTest, AddedTimeShowsOnTheNextTick) {
     Started(1, LevelMode::Timed, 20);
@@ -131,9 +133,12 @@ TEST_F(TimeMenuManagerTest, TheClockStandsStillBeforePlayAndAfterTheEnd) {
 }
 
 TEST_F(TimeMenuManagerTest, TheLabelIsMinutesAndSecondsOfTwoDigitsAtLeast) {
-    for (auto [seconds, label] : std::vector<std::pair<float, const char*>>{
-             {0, "00 : 00"}, {5.9f, "00 : 05"}, {65, "01 : 05"}, {59.98f, "00 : 59"}, {600, "10 : 00"},
-             {6000, "100 : 00"}}) {
+    for (auto [seconds, label] : std::vector<std::pair<float, const char*>>{{0, "00 : 00"},
+                                                                            {5.9f, "00 : 05"},
+                                                                            {65, "01 : 05"},
+                                                                            {59.98f, "00 : 59"},
+                                                                            {600, "10 : 00"},
+                                                                            {6000, "100 : 00"}}) {
         EXPECT_EQ(TimeMenuManager::Label(seconds), label) << seconds;
     }
 }
