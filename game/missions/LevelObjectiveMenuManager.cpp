@@ -15,6 +15,8 @@ namespace kage {
 namespace {
 
 using Prefs = PlayerPrefsManager;
+// Play modes that have a briefing.
+constexpr int kStoryOne = 1, kStoryTwo = 2, kDefendTheBase = 4, kZombie = 5;
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -50,17 +52,17 @@ void LevelObjectiveMenuManager::OnEnable() {
         return;
     }
     switch (Prefs::GetMode()) {
-        case 1:
+        case kStoryOne:
             ShowCampaign(data->levelObjectives_StoryOne, data->levelHints_StoryOne,
                          Prefs::GetCurrentLevelOfStoryOne());
             OfferPlay(playButton);
             return;
-        case 2:
+        case kStoryTwo:
             ShowCampaign(data->levelObjectives_StoryTwo, data->levelHints_StoryTwo,
                          Prefs::GetCurrentLevelOfStoryTwo());
             OfferPlay(playButton);
             return;
-        case 4:
+        case kDefendTheBase:
             SetShown(defendBaseObjectiveMenu, true);
             if (TweenText* text = defendBaseObjectiveText.get()) {
                 text->endText = data->defendBaseModeObjective;
@@ -68,7 +70,7 @@ void LevelObjectiveMenuManager::OnEnable() {
             }
             OfferPlay(defendBasePlayButton);
             return;
-        case 5:
+        case kZombie:
             SetShown(zombieObjectiveMenu, true);
             if (TweenText* text = objectiveZobieText.get()) text->SwitchOn();
             OfferPlay(zombiePlayButton);

@@ -65,8 +65,9 @@ LevelManager* TimeMenuManager::Level() const {
 // In the campaigns the mission is lost; the other modes decide their own end.
 void TimeMenuManager::TimeUp() {
     tempTime = 0;
+    constexpr int kStoryOne = 1, kStoryTwo = 2;
     const int mode = PlayerPrefsManager::GetMode();
-    if (mode != 1 && mode != 2) return;
+    if (mode != kStoryOne && mode != kStoryTwo) return;
     Constants::isPlayerWin = false;
     Constants::isTimeOver = true;
     if (HudMenuManager* hud = HudMenuManager::instance.get()) hud->GameOver();
