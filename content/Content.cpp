@@ -6,6 +6,7 @@
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/arena/ArenaScene.h"
 #include "content/scenes/PlaceholderScene.h"
+#include "content/templates/CameraRigTemplate.h"
 #include "content/templates/FighterTemplates.h"
 #include "content/templates/HeroTemplate.h"
 #include "content/templates/HorseTemplate.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterFighterTemplates();
     RegisterHeroTemplate();
     RegisterHorseTemplate();
+    RegisterCameraRigTemplate();
 }
 
 }  // namespace kage::content

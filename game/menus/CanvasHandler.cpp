@@ -4,7 +4,6 @@
 #include "engine/app/PlayerPrefs.h"
 #include "engine/core/Debug.h"
 #include "game/audio/AudioManager.h"
-#include "game/boot/NoInternetPopup.h"
 #include "game/menus/InfoDialoge.h"
 #include "game/profile/DataConstants.h"
 #include "game/profile/PlayerDataController.h"
@@ -53,8 +52,9 @@ void CanvasHandler::Awake() {
 
 void CanvasHandler::OnEnable() {
     OfferAds();
+    connectivity_.popup = noInternetAvailablePopup;
     CheckForInternet();
-    Subscribe();
+    connectivity_.Subscribe();
     ShowMenu(MenuNames::MAIN_MENU);
     ShowStartMenu();
     ShowPendingLevelUp();
@@ -62,7 +62,7 @@ void CanvasHandler::OnEnable() {
 }
 
 void CanvasHandler::OnDisable() {
-    Unsubscribe();
+    connectivity_.Unsubscribe();
 }
 
 void CanvasHandler::OnDestroy() {
@@ -180,42 +180,15 @@ void CanvasHandler::OnClick_OpenDailyReward() {
 // ---- connectivity ----
 
 void CanvasHandler::CheckForInternet() {
-    if (errorOnInternet) return;
-    AdsManager* ads = AdsManager::Instance.get();
-    if (ads == nullptr) return;
-    ads->IsInternetAvailable([this](bool isAvailable) {
-        errorOnInternet = !isAvailable;
-        SetNoInternetPopupShown(!isAvailable);
-        Debug::Log(isAvailable ? "Splash: Internet connection established"
-                               : "Splash: Internet connection lost");
-    });
+    connectivity_.CheckForInternet();
 }
 
 void CanvasHandler::HandleInternetStatusChanged(bool isAvailable) {
-    // Once the popup is up for a loss, only a retry clears it.
-    if (errorOnInternet) return;
-    if (isAvailable) {
-        Debug::Log("Internet connection established");
-        errorOnInternet = false;
-        SetNoInternetPopupShown(false);
-        return;
-    }
-    Debug::Log("Internet connection lost");
-    errorOnInternet = true;
-    SetNoInternetPopupShown(true);
+    connectivity_.HandleInternetStatusChanged(isAvailable);
 }
 
 void CanvasHandler::RetryCallBack(bool isAvailable) {
-    if (!isAvailable) {
-        errorOnInternet = true;
-        SetNoInternetPopupShown(true);
-        Debug::Log("RetryCallBack: Internet connection lost");
-        return;
-    }
-    errorOnInternet = false;
-    Debug::Log("RetryCallBack: Internet connection established");
-    if (AdsManager* ads = AdsManager::Instance.get()) ads->InitializeAds();
-    SetNoInternetPopupShown(false);
+    connectivity_.RetryCallBack(isAvailable);
 }
 
 Routine CanvasHandler::LoadMainMenuAsync(std::string sName) {
@@ -232,22 +205,6 @@ void CanvasHandler::OfferAds() const {
     if (DataConstants::isAppOpenShown) return;
     DataConstants::isAppOpenShown = true;
     ads->ShowAppOpenAdIfReady();
-}
-
-void CanvasHandler::Subscribe() {
-    statusToken_ = AdsManager::OnInternetStatusChanged.Add(
-        [this](bool isAvailable) { HandleInternetStatusChanged(isAvailable); });
-    if (NoInternetPopup* popup = RetryPopup()) {
-        retryToken_ =
-            popup->OnRetryAction.Add([this](bool isAvailable) { RetryCallBack(isAvailable); });
-    }
-}
-
-void CanvasHandler::Unsubscribe() {
-    AdsManager::OnInternetStatusChanged.Remove(statusToken_);
-    statusToken_ = 0;
-    if (NoInternetPopup* popup = RetryPopup()) popup->OnRetryAction.Remove(retryToken_);
-    retryToken_ = 0;
 }
 
 void CanvasHandler::ShowStartMenu() {
@@ -269,15 +226,6 @@ void CanvasHandler::ShowProfileNotSaved() {
     DataConstants::isProfileNotSavedShown = true;
     ShowSubMenu(SubMenuNames::INFO_POPUP);
     if (InfoDialoge* info = infoPanel.get()) info->ShowInformation(why);
-}
-
-void CanvasHandler::SetNoInternetPopupShown(bool shown) const {
-    SetShown(noInternetAvailablePopup.get(), shown);
-}
-
-NoInternetPopup* CanvasHandler::RetryPopup() const {
-    GameObject* popup = noInternetAvailablePopup.get();
-    return popup != nullptr ? popup->GetComponent<NoInternetPopup>() : nullptr;
 }
 
 GameObject* CanvasHandler::MenuObject(MenuNames menu) const {

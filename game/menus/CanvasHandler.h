@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/boot/InternetStatusHandler.h"
 #include "game/boot/LoadingScreen.h"
 #include "game/profile/GameData.h"
 #include "game/profile/MenuNames.h"
@@ -27,7 +28,6 @@ namespace kage {
 class TopBarScript;
 class InfoDialoge;
 class DailyRewards;
-class NoInternetPopup;
 
 class CanvasHandler : public Behaviour {
   public:
@@ -105,17 +105,12 @@ class CanvasHandler : public Behaviour {
     Routine LoadMainMenuAsync(std::string sName);
 
   private:
-    ListenerToken statusToken_ = 0;
-    ListenerToken retryToken_ = 0;
+    InternetStatusHandler connectivity_{InternetStatusHandler::Scene::Menu, errorOnInternet};
 
     void OfferAds() const;
-    void Subscribe();
-    void Unsubscribe();
     void ShowStartMenu();
     void ShowPendingLevelUp();
     void ShowProfileNotSaved();
-    void SetNoInternetPopupShown(bool shown) const;
-    [[nodiscard]] NoInternetPopup* RetryPopup() const;
     [[nodiscard]] GameObject* MenuObject(MenuNames menu) const;
     [[nodiscard]] GameObject* SubMenuObject(SubMenuNames menu) const;
 };

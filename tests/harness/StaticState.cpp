@@ -24,6 +24,7 @@
 #include "game/missions/AnalyticsManager.h"
 #include "game/missions/GameOverMenuManager.h"
 #include "game/missions/HudMenuManager.h"
+#include "game/missions/PlayerSpawnerMenuManager.h"
 #include "game/profile/Constants.h"
 #include "game/profile/DataConstants.h"
 #include "game/profile/GameData.h"
@@ -107,7 +108,9 @@ void StaticState::RestoreGame() {
     DefendBaseManager::instance = {};
     EnemyManager::instance = {};
     GameOverMenuManager::rateScreenCounter = 1;
+    HudMenuManager::instance = {};
     HudMenuManager::onGameStart.RemoveAll();
+    PlayerSpawnerMenuManager::instance = {};
     PlayerDataController::instance = {};
     StoreManager::instance = {};
 

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "content/scenes/arena/ArenaCamera.h"
 #include "content/scenes/arena/ArenaStart.h"
+#include "content/templates/CameraRigTemplate.h"
 #include "content/templates/HeroLook.h"
 #include "content/templates/HeroTemplate.h"
+#include "content/ui/NoInternetPopupBuilder.h"
 #include "content/ui/PlayerControlsBuilder.h"
 #include "content/scenes/arena/WalkerAnimation.h"
 #include "content/ui/Widgets.h"
 #include "content/world/LevelBuilder.h"
 #include "content/world/LevelFile.h"
 #include "content/world/Look.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -30,7 +30,7 @@
 #include "game/combat/PlayerUIManager.h"
 #include "game/missions/HudMenuManager.h"
 #include "game/missions/PlayerSpawnerMenuManager.h"
-#include "packages/character/CharacterInput.h"
+#include "packages/character/ThirdPersonCamera.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/minimap/MiniMapItem.h"
 #include "packages/waypoints/WaypointMover.h"
@@ -63,18 +63,9 @@ GameObject& BuildArenaHero(Scene& scene, const GameObject& level) {
 }
 
 void BuildCamera(Scene& scene, GameObject& pawn) {
-    GameObject& eye = GameObject::Create("mainCamera", scene);
-    eye.tag = "MainCamera";
-    eye.AddComponent<Camera>().farClipPlane = 200;
-    eye.AddComponent<AudioListener>();
-    // The camera aims at the pawn's chest, not its feet, from behind it.
-    GameObject& chest = pawn.CreateChild("cameraTarget");
-    chest.transform().localPosition = {0, 1.4f, 0};
-    auto& orbit = eye.AddComponent<ArenaCamera>();
-    orbit.target = chest.transform();
-    const Vector3 facing = pawn.transform().forward();
-    orbit.yaw = facing.yaw();
-    pawn.GetComponent<CharacterInput>()->cameraTransform = eye.transform();
+    GameObject& rig = GameObject::Create(std::string(kCameraRigTemplate), scene);
+    BuildCameraRig(rig);
+    rig.GetComponent<ThirdPersonCamera>()->SetTarget(pawn.transform());
 }
 
 void BuildSunAndMusic(Scene& scene) {
@@ -126,9 +117,12 @@ void BuildCanvas(Scene& scene, const GameObject& level, GameObject& hero) {
     spawner.currentPlayer = hero;
     spawner.currentMainCamera = Camera::main() ? &Camera::main()->gameObject() : nullptr;
     hud.playerSpawnerMenuManager = spawner;
+    spawner.hudMenu = hud;
     PlayerUIManager& controls = BuildPlayerControls(canvas, hud);
     LinkPlayerControls(controls, hero);
     hudObject.AddComponent<ArenaStart>().controls = controls;
+    // A lost connection freezes the Arena too; Retry is the way back.
+    hud.noInternetAvailablePopup = BuildNoInternetPopup(canvas).gameObject();
 }
 
 void BuildWalker(GameObject& root) {

@@ -42,7 +42,7 @@ TEST_P(MissionWeaponsTest, ShowsTheMissionsButtonsAndHandsItsWeaponHalfASecondLa
     const auto& c = GetParam();
     Build(c.mode, c.mission);
     const std::string before = ShownButtons(*ui);
-    HudMenuManager::OnClick_StartGame();
+    HudMenuManager::instance->OnClick_StartGame();
     EXPECT_TRUE(ui->touchControls->activeSelf());
     EXPECT_EQ(ShownButtons(*ui), c.mode == 1 || c.mode == 4 ? std::string(c.buttons) : before);
     Seconds(0.4f);

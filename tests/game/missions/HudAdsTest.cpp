@@ -32,7 +32,7 @@ class HudAdsTest : public AdsTest {
 
 TEST_F(HudAdsTest, PlayShowsTheBannerAndPauseHidesItAndCountsDownToAnInterstitial) {
     StartAds();
-    HudMenuManager::OnClick_StartGame();
+    hud->OnClick_StartGame();
     EXPECT_EQ(CountLines("Showing Banner..."), 1);
 
     Time::timeScale = 0;  // the pause panel freezes the game
@@ -48,7 +48,7 @@ TEST_F(HudAdsTest, PlayShowsTheBannerAndPauseHidesItAndCountsDownToAnInterstitia
 }
 
 TEST_F(HudAdsTest, PausingWithoutAnAdManagerOnlyShowsThePausePanel) {
-    HudMenuManager::OnClick_StartGame();
+    hud->OnClick_StartGame();
     hud->OnClick_PauseMenu();
     EXPECT_TRUE(hud->gamePauseMenu->activeSelf());
     EXPECT_FALSE(hud->viewAdMenu->activeSelf());

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/CameraRigTemplate.h"
+#include "content/templates/HeroTemplate.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Templates.h"
 #include "game/profile/GameData.h"
 #include "tests/platform/TempFolder.h"
 
@@ -75,8 +78,11 @@ TEST_F(GameDataTest, ShippedAssetCoversEveryMissionAndPriceList) {
     EXPECT_GT(data->skipLevelPrice, 0);
     EXPECT_GT(data->levelExperience, 0);
     EXPECT_FALSE(data->defendBaseModeObjective.empty());
-    EXPECT_EQ(data->warriorWithoutHorse, "WarriorWithoutHorse");
-    EXPECT_EQ(data->cameraWarriorWithHorse, "CameraWarriorWithHorse");
+    // The level set-up instantiates the hero and its camera rig by these names.
+    content::RegisterHeroTemplate();
+    content::RegisterCameraRigTemplate();
+    EXPECT_TRUE(Templates::Has(data->warriorWithoutHorse)) << data->warriorWithoutHorse;
+    EXPECT_TRUE(Templates::Has(data->cameraWarriorWithHorse)) << data->cameraWarriorWithHorse;
 }
 
 // The armory tutorial makes a new player buy club 1 with the cash of the first mission.
