@@ -7,7 +7,7 @@
 #include "content/scenes/menu/MainMenuScreen.h"
 #include "content/scenes/menu/ProfilePopups.h"
 #include "content/scenes/menu/SelectionScreens.h"
-#include "content/scenes/menu/StorePopups.h"
+#include "content/ui/StorePopups.h"
 #include "content/ui/Call.h"
 #include "content/ui/NoInternetPopupBuilder.h"
 #include "content/ui/Widgets.h"
@@ -23,6 +23,7 @@
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerDataController.h"
 #include "game/store/MRECViewer.h"
+#include "game/store/StoreManager.h"
 #include "packages/tween/TweenAnimation.h"
 
 namespace kage::content {
@@ -168,13 +169,19 @@ void BuildPopups(GameObject& canvasRoot, CanvasHandler& canvas) {
     PutPopup(canvas, SubMenuNames::PRIVACY_POLICY, BuildPrivacyPolicyPopup(popups, canvas));
     PutPopup(canvas, SubMenuNames::LANGUAGE_POPUP, BuildLanguagePopup(popups, canvas));
     PutPopup(canvas, SubMenuNames::SETTING_POPUP, BuildSettingsPopup(popups, canvas));
-    PutPopup(canvas, SubMenuNames::STORE, BuildStorePopup(popups, canvas));
+    GameObject& store = BuildStorePopup(
+        popups, StoreType::Menu,
+        {Call(canvas, &CanvasHandler::OnClick_CloseSubMenu),
+         Call(canvas, &CanvasHandler::OnClick_OpenGrenadePopup),
+         Call(canvas, &CanvasHandler::OnClick_OpenHealthKitPopup)});
+    store.GetComponent<StoreManager>()->canvasHandler = canvas;
+    PutPopup(canvas, SubMenuNames::STORE, store);
     BuildInfoPopup(popups, canvas);
     BuildReservedSlot(popups, canvas, 6);
     PutPopup(canvas, SubMenuNames::LOADING, BuildMrecOverlay(popups, "loadingPopup"));
     for (int slot = 8; slot <= 10; ++slot) BuildReservedSlot(popups, canvas, slot);
-    PutPopup(canvas, SubMenuNames::GRENADE_STORE, BuildGrenadeStorePopup(popups));
-    PutPopup(canvas, SubMenuNames::HEALTH_KIT_STORE, BuildHealthKitStorePopup(popups));
+    PutPopup(canvas, SubMenuNames::GRENADE_STORE, BuildGrenadeStorePopup(popups, StoreType::Menu));
+    PutPopup(canvas, SubMenuNames::HEALTH_KIT_STORE, BuildHealthKitStorePopup(popups, StoreType::Menu));
     PutPopup(canvas, SubMenuNames::DAILY_REWARD, BuildDailyRewardPopup(popups, canvas));
     PutPopup(canvas, SubMenuNames::LEVEL_UP_POPUP, BuildLevelUpPopup(popups, canvas));
 }
