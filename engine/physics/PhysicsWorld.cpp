@@ -178,13 +178,11 @@ namespace {
 
 // Runs for every collider on every sync, so each part of the pose is read only once.
 Placement PlacementOf(const PhysicsWorld::Body& body) {
-    const Transform& t = *body.transform;
-    Vector3 scale = t.lossyScale();
-    Quaternion rotation = t.rotation();
+    const WorldPose pose = body.transform->world();
     int layer = body.owner->layer;
     if (LayerMask::Bit(layer) == 0) layer = 0;  // an out-of-range layer behaves as Default
-    return {body.collider->CenterFor(t.position(), rotation, scale), rotation,
-            body.collider->WorldShape(scale), layer, body.collider->isTrigger};
+    return {body.collider->CenterFor(pose.position, pose.rotation, pose.scale), pose.rotation,
+            body.collider->WorldShape(pose.scale), layer, body.collider->isTrigger};
 }
 
 const PhysicsWorld::Body& BodyOf(const btCollisionObject* object) {
