@@ -354,8 +354,8 @@ int AIController::LookSlot() const {
 GameObject* AIController::Spot() const {
     GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const char* tag : {"Player", "Companion"}) {
-        for (GameObject* o : GameObject::FindGameObjectsWithTag(tag)) {
+    for (const auto& tagged : GameObject::FindGameObjectsWithTags({"Player", "Companion"})) {
+        for (GameObject* o : tagged) {
             if (!Alive(*o) || !Sight::Sees(gameObject(), *o, detection)) continue;
             const float d = Flat(gameObject(), *o);
             if (d < bestDistance) best = o, bestDistance = d;
