@@ -10,6 +10,14 @@ void HudMenuManager::OnClick_StartGame() {
     onGameStart.Invoke();
 }
 
+void HudMenuManager::GameOver(float delayTime) {
+    Invoke([this] { OpenGameOverMenu(); }, delayTime);
+}
+
+void HudMenuManager::OpenGameOverMenu() {
+    if (gameOverMenu) gameOverMenu->SetActive(true);
+}
+
 void HudMenuManager::OpenHealthKitMenu() {
     if (healthKitStoreMenu && !healthKitStoreMenu->activeSelf()) healthKitStoreMenu->SetActive(true);
 }

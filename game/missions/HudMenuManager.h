@@ -18,14 +18,21 @@ class HudMenuManager final : public Behaviour {
 
     Ref<PlayerSpawnerMenuManager> playerSpawnerMenuManager;
     Ref<GameObject> healthKitStoreMenu;
+    Ref<GameObject> gameOverMenu;  // the results panel
 
     static void OnClick_StartGame();
+    // Opens the results panel after `delayTime` seconds of game time. Each call opens it again
+    // after its own delay; opening an open panel changes nothing.
+    void GameOver(float delayTime);
     // Shows the health-kit store unless it is already open.
     void OpenHealthKitMenu();
     // The spawner's hero, or nullptr.
     [[nodiscard]] GameObject* currentPlayer() const;
 
     void Awake() override { instance = *this; }
+
+  private:
+    void OpenGameOverMenu();
 };
 
 }  // namespace kage
