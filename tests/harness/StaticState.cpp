@@ -19,6 +19,7 @@
 #include "game/combat/ArrowIndicator.h"
 #include "game/combat/DefendBaseManager.h"
 #include "game/combat/EnemyManager.h"
+#include "game/levels/LevelTask.h"
 #include "game/localization/LanguageDatabase.h"
 #include "game/menus/CanvasHandler.h"
 #include "game/missions/AnalyticsManager.h"
@@ -112,6 +113,8 @@ void StaticState::RestoreGame() {
     CanvasHandler::instance = {};
     DefendBaseManager::instance = {};
     EnemyManager::instance = {};
+    EnemyManager::onEnemyDead.RemoveAll();
+    LevelTask::instance = {};
     HudMenuManager::onGameStart.RemoveAll();
     PlayerDataController::instance = {};
     StoreManager::instance = {};
