@@ -20,6 +20,7 @@
 #include "game/combat/DefendBaseManager.h"
 #include "game/combat/EnemyManager.h"
 #include "game/levels/LevelTask.h"
+#include "game/levels/cUTsCENELEVEL20.h"
 #include "game/localization/LanguageDatabase.h"
 #include "game/menus/CanvasHandler.h"
 #include "game/missions/AnalyticsManager.h"
@@ -115,6 +116,7 @@ void StaticState::RestoreGame() {
     EnemyManager::instance = {};
     EnemyManager::onEnemyDead.RemoveAll();
     LevelTask::instance = {};
+    cUTsCENELEVEL20::instace = {};
     HudMenuManager::onGameStart.RemoveAll();
     PlayerDataController::instance = {};
     StoreManager::instance = {};
