@@ -123,26 +123,30 @@ json Fields(const json& j, const std::string& w) {
     return fields;
 }
 
+// The name, component and fields that volumes and props share.
+template <class T>
+T Scripted(const json& j, const std::string& w) {
+    T item;
+    item.name = Name(j, w);
+    item.component = Component(j, w);
+    item.fields = Fields(j, w);
+    return item;
+}
+
 LevelVolume ReadVolume(const json& j, const std::string& w) {
-    LevelVolume v;
-    v.name = Name(j, w);
-    v.component = Component(j, w);
+    auto v = Scripted<LevelVolume>(j, w);
     v.center = Vec(j, "center", w);
     v.size = Vec(j, "size", w, v.size);
     v.yaw = Get<float>(j, "yaw", w, 0);
-    v.fields = Fields(j, w);
     return v;
 }
 
 LevelProp ReadProp(const json& j, const std::string& w) {
-    LevelProp p;
-    p.name = Name(j, w);
-    p.component = Component(j, w);
+    auto p = Scripted<LevelProp>(j, w);
     p.position = Vec(j, "position", w);
     p.rotation = Vec(j, "rotation", w);
     p.size = Vec(j, "size", w);
     p.color = Colour(j, w, p.color);
-    p.fields = Fields(j, w);
     return p;
 }
 

@@ -29,6 +29,13 @@ class EnemyManagerTest : public MissionTest {
     static void Flags(int count) {
         for (int i = 0; i < count; ++i) GameObject::Create("flag" + std::to_string(i)).tag = "Flag";
     }
+    // The registry's level20 object, switched off.
+    GameObject& Level20() {
+        GameObject& o = GameObject::Create("level20");
+        o.SetActive(false);
+        registry->level20 = o;
+        return o;
+    }
     int deadEvents = 0;
     void CountDeadEvents() {
         deadEvents = 0;
@@ -98,9 +105,7 @@ TEST_F(EnemyManagerTest, AStrangerReportLeavesTheRegisteredEnemiesAndADuplicateG
 
 TEST_F(EnemyManagerTest, InTheFortressTheLastButOneKillOpensLevel20AndTheLastWinsNothing) {
     PlayerPrefsManager::SetCurrentLevelOfStoryOne(19);
-    GameObject& level20 = GameObject::Create("level20");
-    level20.SetActive(false);
-    registry->level20 = level20;
+    GameObject& level20 = Level20();
     CountDeadEvents();
     auto enemies = Enemies(2);
     registry->EnemyKilled(*enemies[0]);
@@ -113,9 +118,7 @@ TEST_F(EnemyManagerTest, InTheFortressTheLastButOneKillOpensLevel20AndTheLastWin
 
 TEST_F(EnemyManagerTest, Level20StaysOffOutsideTheFortress) {
     PlayerPrefsManager::SetCurrentLevelOfStoryOne(18);
-    GameObject& level20 = GameObject::Create("level20");
-    level20.SetActive(false);
-    registry->level20 = level20;
+    GameObject& level20 = Level20();
     auto enemies = Enemies(2);
     registry->EnemyKilled(*enemies[0]);
     EXPECT_FALSE(level20.activeSelf());

@@ -356,22 +356,34 @@ struct SwitchRow {
     bool revealed;         // EnableAfterComplete afterwards (it starts off; on for mission 3)
 };
 
-class LevelTaskTest : public ControlsTriggerTest, public ::testing::WithParamInterface<SwitchRow> {};
+class SwitchTest : public ControlsTriggerTest, public ::testing::WithParamInterface<SwitchRow> {
+  protected:
+    struct Before {
+        std::string weapons;
+        Weapon held;
+    };
+    [[nodiscard]] Before Remember() const { return {ShownWeapons(*ui), ui->currentlyEquipedWeapon}; }
+    // The controls and the volume after the hero walked in, as `row` says.
+    void ExpectSwitched(const SwitchRow& row, const Before& before, const GameObject& volume) const {
+        EXPECT_EQ(ShownWeapons(*ui), *row.weapons ? std::string(row.weapons) : before.weapons);
+        EXPECT_EQ(ButtonsAs(true), row.buttons);
+        EXPECT_EQ(ui->currentlyEquipedWeapon, row.equipped == Weapon::None ? before.held : row.equipped);
+        EXPECT_EQ(volume.activeSelf(), row.volumeStays);
+    }
+};
+
+class LevelTaskTest : public SwitchTest {};
 
 TEST_P(LevelTaskTest, ActsByMission) {
     const SwitchRow& row = GetParam();
     Start(row.mission);
     SetButtons(true);
-    const std::string weaponsBefore = ShownWeapons(*ui);
-    const Weapon startWeapon = ui->currentlyEquipedWeapon;
+    const Before before = Remember();
     GameObject& objective = GameObject::Create("EnableAfterComplete");
     objective.SetActive(row.mission == 3);
     Ref<GameObject> volume =
         Enter<LevelTask>([&](LevelTask& task) { task.EnableAfterComplete = objective; }).gameObject();
-    EXPECT_EQ(ShownWeapons(*ui), *row.weapons ? std::string(row.weapons) : weaponsBefore);
-    EXPECT_EQ(ButtonsAs(true), row.buttons);
-    EXPECT_EQ(ui->currentlyEquipedWeapon, row.equipped == Weapon::None ? startWeapon : row.equipped);
-    EXPECT_EQ(volume->activeSelf(), row.volumeStays);
+    ExpectSwitched(row, before, *volume);
     EXPECT_EQ(objective.activeSelf(), row.revealed);
 }
 
@@ -388,20 +400,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchRow{0, "", "-----", Weapon::None, true, false},
                       SwitchRow{9, "", "-----", Weapon::None, true, false}));
 
-class LevelSecondTaskTest : public ControlsTriggerTest, public ::testing::WithParamInterface<SwitchRow> {};
+class LevelSecondTaskTest : public SwitchTest {};
 
 TEST_P(LevelSecondTaskTest, HandsTheBowOrSwitchesOff) {
     const SwitchRow& row = GetParam();
     Start(row.mission);
     SetButtons(true);
-    const std::string weaponsBefore = ShownWeapons(*ui);
-    LevelSecondTask& task = Enter<LevelSecondTask>();
-    EXPECT_EQ(ShownWeapons(*ui), *row.weapons ? std::string(row.weapons) : weaponsBefore);
-    EXPECT_EQ(ButtonsAs(true), row.buttons);
-    if (row.equipped != Weapon::None) {
-        EXPECT_EQ(ui->currentlyEquipedWeapon, row.equipped);
-    }
-    EXPECT_EQ(task.gameObject().activeSelf(), row.volumeStays);
+    const Before before = Remember();
+    ExpectSwitched(row, before, Enter<LevelSecondTask>().gameObject());
     EXPECT_FALSE(Constants::isPlayerWin);
 }
 
