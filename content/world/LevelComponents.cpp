@@ -33,7 +33,8 @@ using Kind = LevelComponents::Kind;
 using Fields = LevelComponents::Fields;
 
 // The robe of the figure that waves from a scripted goal (a monk, a villager).
-constexpr Outfit kFigureOutfit{{0.55f, 0.36f, 0.16f, 1}, {0.86f, 0.68f, 0.52f, 1}, {0.93f, 0.74f, 0.26f, 1}};
+constexpr Outfit kFigureOutfit{
+    {0.55f, 0.36f, 0.16f, 1}, {0.86f, 0.68f, 0.52f, 1}, {0.93f, 0.74f, 0.26f, 1}};
 
 template <class T>
 void Plain(GameObject& o, const Fields&) {
@@ -46,7 +47,9 @@ void Figure(GameObject& o, const Fields&) {
     o.AddComponent<TriggerScripting>();
 }
 
-void Chest(GameObject& o, const Fields& f) { o.AddComponent<LevelMyTask2>().levelChestObj = f.Object("levelChestObj"); }
+void Chest(GameObject& o, const Fields& f) {
+    o.AddComponent<LevelMyTask2>().levelChestObj = f.Object("levelChestObj");
+}
 
 void Objective(GameObject& o, const Fields& f) {
     o.AddComponent<LevelTask>().EnableAfterComplete = f.Object("EnableAfterComplete");
@@ -98,8 +101,11 @@ const std::array<LevelComponents::Component, 16> kComponents = {{
     {"NinjaUIControl", {}, Plain<NinjaUIControl>},
     {"EnemyLastPoint", {}, Plain<EnemyLastPoint>},
     {"vActiveEnemyFromStealth",
-     {{"characterAI", Kind::Character}, {"stealthTrigger", Kind::Object}, {"fieldOfView", Kind::Integer},
-      {"maxDetectDistance", Kind::Number}, {"minDetectDistance", Kind::Number},
+     {{"characterAI", Kind::Character},
+      {"stealthTrigger", Kind::Object},
+      {"fieldOfView", Kind::Integer},
+      {"maxDetectDistance", Kind::Number},
+      {"minDetectDistance", Kind::Number},
       {"distanceToLostTarget", Kind::Number}},
      Stealth},
     {"TyreRotation", {{"rotationVector", Kind::Vector}, {"speed", Kind::Number}}, Tyre},
@@ -109,7 +115,9 @@ const std::array<LevelComponents::Component, 16> kComponents = {{
     {"HideGameobject", {}, Plain<HideGameobject>},
     {"cUTsCENELEVEL20", {}, Plain<cUTsCENELEVEL20>},
     {"SoundRepeater",
-     {{"startTime", Kind::Number}, {"delayTime", Kind::Number}, {"mainModeSound", Kind::Clip},
+     {{"startTime", Kind::Number},
+      {"delayTime", Kind::Number},
+      {"mainModeSound", Kind::Clip},
       {"audioClips", Kind::Clips}},
      Ambience},
 }};
@@ -123,15 +131,21 @@ bool IsClip(const json& v) {
 std::string Wrong(Kind kind, const json& v) {
     switch (kind) {
         case Kind::Object:
-        case Kind::Character: return v.is_string() ? "" : "a name";
-        case Kind::Number: return v.is_number() ? "" : "a number";
-        case Kind::Integer: return v.is_number_integer() ? "" : "a whole number";
-        case Kind::Bool: return v.is_boolean() ? "" : "true or false";
+        case Kind::Character:
+            return v.is_string() ? "" : "a name";
+        case Kind::Number:
+            return v.is_number() ? "" : "a number";
+        case Kind::Integer:
+            return v.is_number_integer() ? "" : "a whole number";
+        case Kind::Bool:
+            return v.is_boolean() ? "" : "true or false";
         case Kind::Vector:
-            return v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number()
+            return v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() &&
+                           v[2].is_number()
                        ? ""
                        : "three numbers";
-        case Kind::Clip: return IsClip(v) ? "" : "a clip";
+        case Kind::Clip:
+            return IsClip(v) ? "" : "a clip";
         case Kind::Clips: {
             bool ok = v.is_array() && !v.empty();
             for (const json& c : v) ok = ok && IsClip(c);
@@ -141,7 +155,9 @@ std::string Wrong(Kind kind, const json& v) {
     return "";
 }
 
-AudioClip ClipOf(const json& v) { return {v.at("clip").get<std::string>(), v.value("length", 1.0f)}; }
+AudioClip ClipOf(const json& v) {
+    return {v.at("clip").get<std::string>(), v.value("length", 1.0f)};
+}
 
 }  // namespace
 
@@ -176,7 +192,9 @@ const LevelComponents::Component* LevelComponents::Find(std::string_view name) {
     return nullptr;
 }
 
-std::span<const LevelComponents::Component> LevelComponents::All() { return kComponents; }
+std::span<const LevelComponents::Component> LevelComponents::All() {
+    return kComponents;
+}
 
 std::string LevelComponents::Check(const Component& component, const json& fields,
                                    const std::function<bool(Kind, const std::string&)>& exists) {
@@ -187,11 +205,13 @@ std::string LevelComponents::Check(const Component& component, const json& field
             if (f.name == key) field = &f;
         }
         if (!field) return "." + key + " (not a field of " + std::string(component.name) + ")";
-        if (std::string wrong = Wrong(field->kind, value); !wrong.empty()) return "." + key + " (" + wrong + ")";
+        if (std::string wrong = Wrong(field->kind, value); !wrong.empty())
+            return "." + key + " (" + wrong + ")";
         const bool named = field->kind == Kind::Object || field->kind == Kind::Character;
         if (named && !exists(field->kind, value.get<std::string>())) {
             return "." + key + " (" + value.get<std::string>() + " is not " +
-                   (field->kind == Kind::Character ? "a character" : "an object") + " of this level)";
+                   (field->kind == Kind::Character ? "a character" : "an object") +
+                   " of this level)";
         }
     }
     return "";

@@ -3,12 +3,11 @@
 // fields each takes. LevelFile checks a level's components and fields against this table
 // (an unknown name or field stops the level from loading); LevelBuilder attaches them.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -24,9 +23,9 @@ class LevelComponents {
         Number,
         Integer,
         Bool,
-        Vector,     // three numbers
-        Clip,       // {"clip": name, "length": seconds}
-        Clips,      // a list of clips
+        Vector,  // three numbers
+        Clip,    // {"clip": name, "length": seconds}
+        Clips,   // a list of clips
     };
     struct Field {
         std::string_view name;
@@ -64,8 +63,9 @@ class LevelComponents {
     [[nodiscard]] static std::span<const Component> All();
     // What is wrong with `fields` for `component` ("speed (a number)"), or "" when they fit.
     // `exists(kind, name)` says whether the level holds an object or character of that name.
-    [[nodiscard]] static std::string Check(const Component& component, const nlohmann::json& fields,
-                                           const std::function<bool(Kind, const std::string&)>& exists);
+    [[nodiscard]] static std::string Check(
+        const Component& component, const nlohmann::json& fields,
+        const std::function<bool(Kind, const std::string&)>& exists);
 };
 
 }  // namespace kage::content

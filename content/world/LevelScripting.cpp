@@ -29,14 +29,22 @@ constexpr Vector3 kBannerVolume{1.6f, 3, 1.6f};
 
 // The banner's marks in child order: taken (the hero's gold), the clan's red banner, the
 // pole, the beacon over a banner still to take.
-const std::array<PropPiece, 2> kTakenCloth = {{{"cloth", Shape::Box, {0.45f, 2.7f, 0}, {0.8f, 0.55f, 0.03f}, kGold},
-                                              {"tassel", Shape::Box, {0.45f, 2.38f, 0}, {0.8f, 0.08f, 0.04f}, kClanRed}}};
-const std::array<PropPiece, 2> kEnemyCloth = {{{"cloth", Shape::Box, {0.45f, 2.6f, 0}, {0.8f, 0.9f, 0.03f}, kClanRed},
-                                              {"crest", Shape::Sphere, {0.45f, 2.65f, 0.03f}, {0.3f, 0.3f, 0.02f}, {0.1f, 0.08f, 0.08f, 1}}}};
-const std::array<PropPiece, 2> kPole = {{{"pole", Shape::Cylinder, {0, 1.6f, 0}, {0.09f, 3.2f, 0.09f}, kPoleWood},
-                                        {"finial", Shape::Sphere, {0, 3.25f, 0}, {0.16f, 0.16f, 0.16f}, kGold}}};
-const std::array<PropPiece, 2> kBeacon = {{{"ring", Shape::Cylinder, {0, 0.03f, 0}, {2.2f, 0.04f, 2.2f}, kBeaconLight},
-                                          {"pillar", Shape::Cylinder, {0, 3, 0}, {0.35f, 6, 0.35f}, kBeaconLight}}};
+const std::array<PropPiece, 2> kTakenCloth = {
+    {{"cloth", Shape::Box, {0.45f, 2.7f, 0}, {0.8f, 0.55f, 0.03f}, kGold},
+     {"tassel", Shape::Box, {0.45f, 2.38f, 0}, {0.8f, 0.08f, 0.04f}, kClanRed}}};
+const std::array<PropPiece, 2> kEnemyCloth = {
+    {{"cloth", Shape::Box, {0.45f, 2.6f, 0}, {0.8f, 0.9f, 0.03f}, kClanRed},
+     {"crest",
+      Shape::Sphere,
+      {0.45f, 2.65f, 0.03f},
+      {0.3f, 0.3f, 0.02f},
+      {0.1f, 0.08f, 0.08f, 1}}}};
+const std::array<PropPiece, 2> kPole = {
+    {{"pole", Shape::Cylinder, {0, 1.6f, 0}, {0.09f, 3.2f, 0.09f}, kPoleWood},
+     {"finial", Shape::Sphere, {0, 3.25f, 0}, {0.16f, 0.16f, 0.16f}, kGold}}};
+const std::array<PropPiece, 2> kBeacon = {
+    {{"ring", Shape::Cylinder, {0, 0.03f, 0}, {2.2f, 0.04f, 2.2f}, kBeaconLight},
+     {"pillar", Shape::Cylinder, {0, 3, 0}, {0.35f, 6, 0.35f}, kBeaconLight}}};
 // One piece, so that hiding the key's renderer hides the whole key.
 constexpr float kKeyRadius = 0.06f, kKeyLength = 0.45f;
 

@@ -28,10 +28,13 @@ void DeathHandler::Died(GameObject& body) {
     switch (kind) {
         case Kind::Enemy: {
             PlayerPrefsManager::SetTotalEnemyKilled(1);
-            if (registry && PlayerPrefsManager::GetMode() == kStoryOneMode) registry->EnemyKilled(body);
-            Invoke([corpse = Ref<GameObject>(body)] {
-                if (corpse) corpse->SetActive(false);
-            }, kBodySeconds);
+            if (registry && PlayerPrefsManager::GetMode() == kStoryOneMode)
+                registry->EnemyKilled(body);
+            Invoke(
+                [corpse = Ref<GameObject>(body)] {
+                    if (corpse) corpse->SetActive(false);
+                },
+                kBodySeconds);
             return;
         }
         case Kind::Companion:

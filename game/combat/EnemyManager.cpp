@@ -14,7 +14,8 @@ void EnemyManager::EnemyKilled(GameObject& enemy) {
                                  [&](const Ref<GameObject>& o) { return o.get() == &enemy; });
     if (it != currentEnemies.end()) currentEnemies.erase(it);
     const int mission = PlayerPrefsManager::GetCurrentLevelOfStoryOne();
-    if (mission == kFortressMission && currentEnemies.size() == 1 && level20) level20->SetActive(true);
+    if (mission == kFortressMission && currentEnemies.size() == 1 && level20)
+        level20->SetActive(true);
     if (!currentEnemies.empty()) return;
     if (LastKillWins(mission)) MissionOutcome::Victory(kGameOverDelay);
     if (onEnemyDead.HasListeners()) onEnemyDead.Invoke();
@@ -22,10 +23,17 @@ void EnemyManager::EnemyKilled(GameObject& enemy) {
 
 bool EnemyManager::LastKillWins(int mission) {
     switch (mission) {
-        case 1: case 6: case 14: case 18: case kFortressMission: return false;
+        case 1:
+        case 6:
+        case 14:
+        case 18:
+        case kFortressMission:
+            return false;
         // The banners decide once one of them has been taken (its tag changed).
-        case kBannerMission: return GameObject::FindGameObjectsWithTag("Flag").size() == kBannerCount;
-        default: return true;
+        case kBannerMission:
+            return GameObject::FindGameObjectsWithTag("Flag").size() == kBannerCount;
+        default:
+            return true;
     }
 }
 

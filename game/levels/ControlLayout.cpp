@@ -13,7 +13,9 @@ void Set(const Ref<GameObject>& button, ButtonSwitch to) {
 
 }  // namespace
 
-int ControlLayout::Mission() { return PlayerPrefsManager::GetCurrentLevelOfStoryOne(); }
+int ControlLayout::Mission() {
+    return PlayerPrefsManager::GetCurrentLevelOfStoryOne();
+}
 
 void ControlLayout::Apply(const ButtonLayout& layout) {
     PlayerUIManager* ui = PlayerUIManager::instance.get();

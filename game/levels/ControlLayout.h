@@ -12,8 +12,9 @@ namespace kage {
 enum class ButtonSwitch { Keep, On, Off };
 
 struct ButtonLayout {
-    ButtonSwitch combat = ButtonSwitch::Keep, combat2 = ButtonSwitch::Keep, jump = ButtonSwitch::Keep,
-                 zoom = ButtonSwitch::Keep, joystick = ButtonSwitch::Keep;
+    ButtonSwitch combat = ButtonSwitch::Keep, combat2 = ButtonSwitch::Keep,
+                 jump = ButtonSwitch::Keep, zoom = ButtonSwitch::Keep,
+                 joystick = ButtonSwitch::Keep;
 };
 
 class ControlLayout {

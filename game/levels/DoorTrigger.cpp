@@ -12,9 +12,12 @@ namespace {
 
 float& Axis(Vector3& v, DoorTrigger::OpenDirection d) {
     switch (d) {
-        case DoorTrigger::OpenDirection::x: return v.x;
-        case DoorTrigger::OpenDirection::z: return v.z;
-        default: return v.y;
+        case DoorTrigger::OpenDirection::x:
+            return v.x;
+        case DoorTrigger::OpenDirection::z:
+            return v.z;
+        default:
+            return v.y;
     }
 }
 
@@ -39,7 +42,8 @@ void DoorTrigger::OnTriggerExit(Collider& other) {
 
 void DoorTrigger::Update() {
     if (!doorBody) return;
-    const float target = Axis(defaultDoorPosition, direction) + (open && !Locked() ? openDistance : 0);
+    const float target =
+        Axis(defaultDoorPosition, direction) + (open && !Locked() ? openDistance : 0);
     const float t = std::clamp(Time::deltaTime * openSpeed, 0.0f, 1.0f);
     float& current = Axis(doorBody->localPosition, direction);
     current += (target - current) * t;

@@ -19,7 +19,7 @@ class DoorTrigger : public Behaviour {
     float openDistance = 3;  // local units
     float openSpeed = 2;     // easing rate
     Ref<Transform> doorBody;
-    bool open = false;       // the hero is inside
+    bool open = false;  // the hero is inside
     Vector3 defaultDoorPosition;
 
     void Start() override;

@@ -14,7 +14,9 @@ void KeyScript::OnEnable() {
     if (meshR) meshR->SetEnabled(true);
 }
 
-void KeyScript::Update() { transform().Rotate({0, kSpinDegreesPerSecond * Time::deltaTime, 0}); }
+void KeyScript::Update() {
+    transform().Rotate({0, kSpinDegreesPerSecond * Time::deltaTime, 0});
+}
 
 void KeyScript::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag(PlayerTag)) return;

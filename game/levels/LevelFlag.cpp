@@ -12,7 +12,9 @@
 namespace kage {
 namespace {
 
-size_t FlagCount() { return GameObject::FindGameObjectsWithTag("Flag").size(); }
+size_t FlagCount() {
+    return GameObject::FindGameObjectsWithTag("Flag").size();
+}
 
 }  // namespace
 
@@ -24,7 +26,9 @@ bool LevelFlag::Quiet() {
     return !EnemyManager::instance || EnemyManager::instance->currentEnemies.empty();
 }
 
-void LevelFlag::LogFlagCount() { Debug::Log("Flag Length " + std::to_string(FlagCount())); }
+void LevelFlag::LogFlagCount() {
+    Debug::Log("Flag Length " + std::to_string(FlagCount()));
+}
 
 void LevelFlag::Start() {
     LogFlagCount();
@@ -54,7 +58,8 @@ void LevelFlag::OnTriggerEnter(Collider& other) {
             LogFlagCount();
             Taken();
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

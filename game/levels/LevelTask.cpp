@@ -11,7 +11,12 @@ void LevelTask::Reveal(bool shown) {
 void LevelTask::OnTriggerEnter(Collider& other) {
     if (!ControlLayout::IsHero(other)) return;
     switch (ControlLayout::Mission()) {
-        case 1: case 4: case 5: case 6: case 12: case 16:
+        case 1:
+        case 4:
+        case 5:
+        case 6:
+        case 12:
+        case 16:
             Reveal(true);
             gameObject().SetActive(false);
             return;

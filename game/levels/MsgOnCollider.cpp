@@ -5,7 +5,9 @@
 namespace kage {
 namespace {
 
-bool IsHero(const Collision& c) { return c.gameObject && c.gameObject->CompareTag("Player"); }
+bool IsHero(const Collision& c) {
+    return c.gameObject && c.gameObject->CompareTag("Player");
+}
 
 }  // namespace
 

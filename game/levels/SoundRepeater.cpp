@@ -11,9 +11,13 @@ void SoundRepeater::OnEnable() {
     });
 }
 
-void SoundRepeater::OnDisable() { HudMenuManager::onGameStart.Remove(gameStart_); }
+void SoundRepeater::OnDisable() {
+    HudMenuManager::onGameStart.Remove(gameStart_);
+}
 
-void SoundRepeater::GameStarted() { StartCoroutine(DelayStart()); }
+void SoundRepeater::GameStarted() {
+    StartCoroutine(DelayStart());
+}
 
 void SoundRepeater::PlayClip(const AudioClip& clip) {
     if (!audioSource) return;
@@ -23,7 +27,8 @@ void SoundRepeater::PlayClip(const AudioClip& clip) {
 
 void SoundRepeater::StartSound() {
     if (audioClips.empty()) return;
-    PlayClip(audioClips[static_cast<size_t>(Random::Range(0, static_cast<int>(audioClips.size())))]);
+    PlayClip(
+        audioClips[static_cast<size_t>(Random::Range(0, static_cast<int>(audioClips.size())))]);
 }
 
 Routine SoundRepeater::DelayStart() {

@@ -4,6 +4,8 @@
 
 namespace kage {
 
-void cUTsCENELEVEL20::Destroyme() { Destroy(gameObject()); }
+void cUTsCENELEVEL20::Destroyme() {
+    Destroy(gameObject());
+}
 
 }  // namespace kage

@@ -73,28 +73,46 @@ json With(const char* key, json value) {
 TEST(LevelScriptingFileTest, BadScriptingIsNamedAndNothingLoads) {
     const auto volume = [](json v) { return With("volumes", json::array({std::move(v)})); };
     const std::vector<std::pair<json, std::string>> cases = {
-        {volume({{"name", "v"}, {"component", "LevelTrap"}}), "bad field volumes[0].component (unknown: LevelTrap)"},
+        {volume({{"name", "v"}, {"component", "LevelTrap"}}),
+         "bad field volumes[0].component (unknown: LevelTrap)"},
         {volume({{"name", "v"}}), "bad field volumes[0].component (missing)"},
-        {volume({{"name", "v"}, {"component", "LevelTask"}, {"fields", {{"enableAfter", "scrollChest"}}}}),
+        {volume({{"name", "v"},
+                 {"component", "LevelTask"},
+                 {"fields", {{"enableAfter", "scrollChest"}}}}),
          "bad field volumes[0].fields.enableAfter (not a field of LevelTask)"},
-        {volume({{"name", "v"}, {"component", "LevelTask"}, {"fields", {{"EnableAfterComplete", "treasure"}}}}),
-         "bad field volumes[0].fields.EnableAfterComplete (treasure is not an object of this level)"},
-        {volume({{"name", "v"}, {"component", "vActiveEnemyFromStealth"}, {"fields", {{"characterAI", "prisonTower"}}}}),
+        {volume({{"name", "v"},
+                 {"component", "LevelTask"},
+                 {"fields", {{"EnableAfterComplete", "treasure"}}}}),
+         "bad field volumes[0].fields.EnableAfterComplete (treasure is not an object of this "
+         "level)"},
+        {volume({{"name", "v"},
+                 {"component", "vActiveEnemyFromStealth"},
+                 {"fields", {{"characterAI", "prisonTower"}}}}),
          "bad field volumes[0].fields.characterAI (prisonTower is not a character of this level)"},
-        {volume({{"name", "v"}, {"component", "vActiveEnemyFromStealth"}, {"fields", {{"fieldOfView", 9.5}}}}),
+        {volume({{"name", "v"},
+                 {"component", "vActiveEnemyFromStealth"},
+                 {"fields", {{"fieldOfView", 9.5}}}}),
          "bad field volumes[0].fields.fieldOfView (a whole number)"},
         {volume({{"name", "v"}, {"component", "LevelMyTask"}, {"fields", json::array()}}),
          "bad field volumes[0].fields (an object)"},
-        {With("props", json::array({{{"name", "p"}, {"component", "SoundRepeater"}, {"fields", {{"audioClips", "alarm"}}}}})),
+        {With("props", json::array({{{"name", "p"},
+                                     {"component", "SoundRepeater"},
+                                     {"fields", {{"audioClips", "alarm"}}}}})),
          "bad field props[0].fields.audioClips (a list of clips)"},
-        {With("doors", json::array({{{"name", "d"}, {"direction", "up"}}})), "bad field doors[0].direction (x, y or z)"},
-        {With("doors", json::array({{{"name", "cellDoor"}, {"locked", true}, {"key", "brassKey"}}})),
+        {With("doors", json::array({{{"name", "d"}, {"direction", "up"}}})),
+         "bad field doors[0].direction (x, y or z)"},
+        {With("doors",
+              json::array({{{"name", "cellDoor"}, {"locked", true}, {"key", "brassKey"}}})),
          "bad field doors[0].key (brassKey is not a key of this level)"},
-        {With("doors", json::array({{{"name", "cellDoor"}}})), "bad field keys[0].door (a locked door of this level)"},
-        {With("hidden", json::array({"ghost"})), "bad field hidden (ghost is not an object of this level)"},
+        {With("doors", json::array({{{"name", "cellDoor"}}})),
+         "bad field keys[0].door (a locked door of this level)"},
+        {With("hidden", json::array({"ghost"})),
+         "bad field hidden (ghost is not an object of this level)"},
         {With("hidden", "scrollChest"), "bad field hidden (a list of names)"},
-        {With("level20", "finalGate"), "bad field level20 (finalGate is not an object of this level)"},
-        {With("cutScene", {{"objects", {"crane"}}}), "bad field cutScene.objects (crane is not an object of this level)"},
+        {With("level20", "finalGate"),
+         "bad field level20 (finalGate is not an object of this level)"},
+        {With("cutScene", {{"objects", {"crane"}}}),
+         "bad field cutScene.objects (crane is not an object of this level)"},
     };
     for (const auto& [j, error] : cases) {
         auto level = LevelFile::Parse(j);
@@ -133,14 +151,17 @@ class LevelScriptingBuildTest : public EngineTest {
         ASSERT_TRUE(level) << level.error();
         root = &LevelBuilder::Build(level.value());
     }
-    [[nodiscard]] GameObject& Named(const char* name) const { return root->transform().Find(name)->gameObject(); }
+    [[nodiscard]] GameObject& Named(const char* name) const {
+        return root->transform().Find(name)->gameObject();
+    }
     GameObject* root = nullptr;
 };
 
 TEST_F(LevelScriptingBuildTest, EachKindGetsItsComponentAndItsReferences) {
     EXPECT_NE(Named("fortGate").GetComponent<LevelSecondTask>(), nullptr);
     EXPECT_TRUE(Named("fortGate").GetComponent<BoxCollider>()->isTrigger);
-    EXPECT_EQ(Named("towerStairs").GetComponent<LevelTask>()->EnableAfterComplete.get(), &Named("scrollChest"));
+    EXPECT_EQ(Named("towerStairs").GetComponent<LevelTask>()->EnableAfterComplete.get(),
+              &Named("scrollChest"));
     GameObject& monk = Named("monkAtGate");
     EXPECT_NE(monk.GetComponent<TriggerScripting>(), nullptr);
     EXPECT_NE(monk.GetComponent<Animator>(), nullptr) << "the figure that waves";

@@ -39,18 +39,23 @@ struct Outcome {
     std::string name;
     int mission;
     std::function<Behaviour&()> make;
-    float delay;        // results after this long
+    float delay;  // results after this long
     bool volumeStays;
 };
 
 TEST_F(TriggerOutcomeTest, VolumesThatWinOnEntry) {
     const std::vector<Outcome> cases = {
-        {"LevelMyTask", 0, [] () -> Behaviour& { return Volume<LevelMyTask>("goal"); }, 3, true},
-        {"TriggerScripting", 0, [] () -> Behaviour& { return Volume<TriggerScripting>("goal"); }, 5, true},
-        {"LevelSecondTask 6", 6, [] () -> Behaviour& { return Volume<LevelSecondTask>("goal"); }, 3, true},
-        {"LevelSecondTask 1", 1, [] () -> Behaviour& { return Volume<LevelSecondTask>("goal"); }, 1, true},
-        {"LevelSecondTask 0", 0, [] () -> Behaviour& { return Volume<LevelSecondTask>("goal"); }, 1, false},
-        {"LevelSecondTask 9", 9, [] () -> Behaviour& { return Volume<LevelSecondTask>("goal"); }, 1, false},
+        {"LevelMyTask", 0, []() -> Behaviour& { return Volume<LevelMyTask>("goal"); }, 3, true},
+        {"TriggerScripting", 0, []() -> Behaviour& { return Volume<TriggerScripting>("goal"); }, 5,
+         true},
+        {"LevelSecondTask 6", 6, []() -> Behaviour& { return Volume<LevelSecondTask>("goal"); }, 3,
+         true},
+        {"LevelSecondTask 1", 1, []() -> Behaviour& { return Volume<LevelSecondTask>("goal"); }, 1,
+         true},
+        {"LevelSecondTask 0", 0, []() -> Behaviour& { return Volume<LevelSecondTask>("goal"); }, 1,
+         false},
+        {"LevelSecondTask 9", 9, []() -> Behaviour& { return Volume<LevelSecondTask>("goal"); }, 1,
+         false},
     };
     for (const Outcome& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,9 +117,9 @@ TEST_F(TriggerOutcomeTest, AZoneTheHeroNeverEntersNeverFires) {
 
 TEST_F(TriggerOutcomeTest, OnlyTheHeroSetsOffAVolume) {
     PlayerPrefsManager::SetCurrentLevelOfStoryOne(3);
-    std::vector<Behaviour*> volumes = {&Volume<LevelMyTask>("a"), &Volume<TriggerScripting>("b"),
-                                       &Volume<LevelSecondTask>("c"), &Volume<LevelMyTask2>("d"),
-                                       &Volume<LevelTask>("e"), &Volume<NinjaUIControl>("f")};
+    std::vector<Behaviour*> volumes = {
+        &Volume<LevelMyTask>("a"),  &Volume<TriggerScripting>("b"), &Volume<LevelSecondTask>("c"),
+        &Volume<LevelMyTask2>("d"), &Volume<LevelTask>("e"),        &Volume<NinjaUIControl>("f")};
     GameObject& flag = GameObject::Create("flag");
     flag.tag = "Flag";
     flag.AddComponent<BoxCollider>().isTrigger = true;
@@ -156,7 +161,8 @@ class BannerTest : public TriggerOutcomeTest {
     }
     std::vector<GameObject*> Banners(int count) {
         std::vector<GameObject*> banners;
-        for (int i = 0; i < count; ++i) banners.push_back(&Banner(i, {i * 10.0f, 0, 0}).gameObject());
+        for (int i = 0; i < count; ++i)
+            banners.push_back(&Banner(i, {i * 10.0f, 0, 0}).gameObject());
         Frames(1);
         return banners;
     }
@@ -261,7 +267,8 @@ class ControlsTriggerTest : public PlayerControlsTest {
         Seconds(1.5f);
     }
     [[nodiscard]] std::vector<Ref<GameObject>> Buttons() const {
-        return {ui->combatButton, ui->combatButton2, ui->jumpButton, ui->zoomButton, ui->joystickButton};
+        return {ui->combatButton, ui->combatButton2, ui->jumpButton, ui->zoomButton,
+                ui->joystickButton};
     }
     void SetButtons(bool on) const {
         for (const auto& b : Buttons()) b->SetActive(on);
@@ -269,7 +276,8 @@ class ControlsTriggerTest : public PlayerControlsTest {
     // The five buttons: 1 on, 0 off, - as they were (`before`).
     [[nodiscard]] std::string ButtonsAs(bool before) const {
         std::string out;
-        for (const auto& b : Buttons()) out += b->activeSelf() == before ? '-' : (b->activeSelf() ? '1' : '0');
+        for (const auto& b : Buttons())
+            out += b->activeSelf() == before ? '-' : (b->activeSelf() ? '1' : '0');
         return out;
     }
     // A trigger volume carrying T, set up by `setup`, brought over the hero.
@@ -305,12 +313,13 @@ std::string Expect(const char* pattern, bool before) {
 
 struct NinjaRow {
     int mission;
-    const char* weapons;   // ShownWeapons after entry
-    const char* buttons;   // combat, combat2, jump, zoom, joystick: 1 on, 0 off, - unchanged
-    Weapon equipped;       // half a second later; None: the start weapon stays
+    const char* weapons;  // ShownWeapons after entry
+    const char* buttons;  // combat, combat2, jump, zoom, joystick: 1 on, 0 off, - unchanged
+    Weapon equipped;      // half a second later; None: the start weapon stays
 };
 
-class NinjaUIControlTest : public ControlsTriggerTest, public ::testing::WithParamInterface<NinjaRow> {};
+class NinjaUIControlTest : public ControlsTriggerTest,
+                           public ::testing::WithParamInterface<NinjaRow> {};
 
 TEST_P(NinjaUIControlTest, SetsTheMissionsControlsOnEveryEntry) {
     const NinjaRow& row = GetParam();
@@ -334,26 +343,30 @@ TEST_P(NinjaUIControlTest, SetsTheMissionsControlsOnEveryEntry) {
             EXPECT_NE(ui->currentlyEquipedWeapon, row.equipped) << "not before half a second";
         }
         Seconds(0.3f);
-        EXPECT_EQ(ui->currentlyEquipedWeapon, row.equipped == Weapon::None ? startWeapon : row.equipped);
+        EXPECT_EQ(ui->currentlyEquipedWeapon,
+                  row.equipped == Weapon::None ? startWeapon : row.equipped);
         Seconds(1.5f);  // the equip lock passes
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NinjaUIControlTest,
-    ::testing::Values(NinjaRow{0, "0000000", "1000-", Weapon::None}, NinjaRow{1, "0000100", "0000-", Weapon::Sword},
-                      NinjaRow{2, "0000100", "11000", Weapon::Sword}, NinjaRow{3, "0000000", "11111", Weapon::None},
-                      NinjaRow{4, "1111011", "11111", Weapon::None}, NinjaRow{5, "0000000", "00101", Weapon::None},
-                      NinjaRow{19, "0000001", "10111", Weapon::Bow}, NinjaRow{8, "1111111", "-----", Weapon::None},
-                      NinjaRow{12, "1111111", "-----", Weapon::None}));
+INSTANTIATE_TEST_SUITE_P(Table, NinjaUIControlTest,
+                         ::testing::Values(NinjaRow{0, "0000000", "1000-", Weapon::None},
+                                           NinjaRow{1, "0000100", "0000-", Weapon::Sword},
+                                           NinjaRow{2, "0000100", "11000", Weapon::Sword},
+                                           NinjaRow{3, "0000000", "11111", Weapon::None},
+                                           NinjaRow{4, "1111011", "11111", Weapon::None},
+                                           NinjaRow{5, "0000000", "00101", Weapon::None},
+                                           NinjaRow{19, "0000001", "10111", Weapon::Bow},
+                                           NinjaRow{8, "1111111", "-----", Weapon::None},
+                                           NinjaRow{12, "1111111", "-----", Weapon::None}));
 
 struct SwitchRow {
     int mission;
-    const char* weapons;   // ShownWeapons after entry ("" unchanged)
-    const char* buttons;   // as NinjaRow, from all on
-    Weapon equipped;       // at once; None: unchanged
+    const char* weapons;  // ShownWeapons after entry ("" unchanged)
+    const char* buttons;  // as NinjaRow, from all on
+    Weapon equipped;      // at once; None: unchanged
     bool volumeStays;
-    bool revealed;         // EnableAfterComplete afterwards (it starts off; on for mission 3)
+    bool revealed;  // EnableAfterComplete afterwards (it starts off; on for mission 3)
 };
 
 class SwitchTest : public ControlsTriggerTest, public ::testing::WithParamInterface<SwitchRow> {
@@ -362,12 +375,16 @@ class SwitchTest : public ControlsTriggerTest, public ::testing::WithParamInterf
         std::string weapons;
         Weapon held;
     };
-    [[nodiscard]] Before Remember() const { return {ShownWeapons(*ui), ui->currentlyEquipedWeapon}; }
+    [[nodiscard]] Before Remember() const {
+        return {ShownWeapons(*ui), ui->currentlyEquipedWeapon};
+    }
     // The controls and the volume after the hero walked in, as `row` says.
-    void ExpectSwitched(const SwitchRow& row, const Before& before, const GameObject& volume) const {
+    void ExpectSwitched(const SwitchRow& row, const Before& before,
+                        const GameObject& volume) const {
         EXPECT_EQ(ShownWeapons(*ui), *row.weapons ? std::string(row.weapons) : before.weapons);
         EXPECT_EQ(ButtonsAs(true), row.buttons);
-        EXPECT_EQ(ui->currentlyEquipedWeapon, row.equipped == Weapon::None ? before.held : row.equipped);
+        EXPECT_EQ(ui->currentlyEquipedWeapon,
+                  row.equipped == Weapon::None ? before.held : row.equipped);
         EXPECT_EQ(volume.activeSelf(), row.volumeStays);
     }
 };
@@ -381,24 +398,25 @@ TEST_P(LevelTaskTest, ActsByMission) {
     const Before before = Remember();
     GameObject& objective = GameObject::Create("EnableAfterComplete");
     objective.SetActive(row.mission == 3);
-    Ref<GameObject> volume =
-        Enter<LevelTask>([&](LevelTask& task) { task.EnableAfterComplete = objective; }).gameObject();
+    Ref<GameObject> volume = Enter<LevelTask>([&](LevelTask& task) {
+                                 task.EnableAfterComplete = objective;
+                             }).gameObject();
     ExpectSwitched(row, before, *volume);
     EXPECT_EQ(objective.activeSelf(), row.revealed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LevelTaskTest,
-    ::testing::Values(SwitchRow{1, "", "-----", Weapon::None, false, true},
-                      SwitchRow{4, "", "-----", Weapon::None, false, true},
-                      SwitchRow{5, "", "-----", Weapon::None, false, true},
-                      SwitchRow{6, "", "-----", Weapon::None, false, true},
-                      SwitchRow{12, "", "-----", Weapon::None, false, true},
-                      SwitchRow{16, "", "-----", Weapon::None, false, true},
-                      SwitchRow{3, "", "-----", Weapon::None, true, false},
-                      SwitchRow{19, "0000100", "-00--", Weapon::Sword, false, true},
-                      SwitchRow{0, "", "-----", Weapon::None, true, false},
-                      SwitchRow{9, "", "-----", Weapon::None, true, false}));
+INSTANTIATE_TEST_SUITE_P(Table, LevelTaskTest,
+                         ::testing::Values(SwitchRow{1, "", "-----", Weapon::None, false, true},
+                                           SwitchRow{4, "", "-----", Weapon::None, false, true},
+                                           SwitchRow{5, "", "-----", Weapon::None, false, true},
+                                           SwitchRow{6, "", "-----", Weapon::None, false, true},
+                                           SwitchRow{12, "", "-----", Weapon::None, false, true},
+                                           SwitchRow{16, "", "-----", Weapon::None, false, true},
+                                           SwitchRow{3, "", "-----", Weapon::None, true, false},
+                                           SwitchRow{19, "0000100", "-00--", Weapon::Sword, false,
+                                                     true},
+                                           SwitchRow{0, "", "-----", Weapon::None, true, false},
+                                           SwitchRow{9, "", "-----", Weapon::None, true, false}));
 
 class LevelSecondTaskTest : public SwitchTest {};
 

@@ -47,8 +47,8 @@ class DoorTest : public MissionTest {
 
 TEST_F(DoorTest, SlidesAlongItsAxisWhileTheHeroIsInside) {
     using D = DoorTrigger::OpenDirection;
-    for (auto [direction, opened] : {std::pair{D::x, Vector3{3, 1, 0}}, {D::y, Vector3{0, 4, 0}},
-                                     {D::z, Vector3{0, 1, 3}}}) {
+    for (auto [direction, opened] :
+         {std::pair{D::x, Vector3{3, 1, 0}}, {D::y, Vector3{0, 4, 0}}, {D::z, Vector3{0, 1, 3}}}) {
         SCOPED_TRACE(static_cast<int>(direction));
         Fresh();
         DoorTrigger& door = Door(direction);
@@ -206,7 +206,8 @@ TEST_F(MissionTest, LookAtFacesItsTargetUntilStopped) {
 }
 
 TEST_F(MissionTest, TheLastMissionsCutSceneObjectRemovesItselfAfterFiveSeconds) {
-    Ref<GameObject> shot = GameObject::Create("cutScene").AddComponent<cUTsCENELEVEL20>().gameObject();
+    Ref<GameObject> shot =
+        GameObject::Create("cutScene").AddComponent<cUTsCENELEVEL20>().gameObject();
     Seconds(4.9f);
     EXPECT_TRUE(shot);
     Seconds(0.2f);
@@ -267,8 +268,10 @@ TEST_F(SoundRepeaterTest, LaterClipsComeAtOneFixedIntervalOfThreeToFiveSeconds) 
         EXPECT_NEAR(sounds[1].time - sounds[0].time, 2, 0.05) << "startTime after the theme";
         const double interval = sounds[2].time - sounds[1].time;
         EXPECT_TRUE(std::abs(interval - 3) < 0.05 || std::abs(interval - 4) < 0.05 ||
-                    std::abs(interval - 5) < 0.05) << interval;
-        for (size_t i = 3; i < sounds.size(); ++i) EXPECT_NEAR(sounds[i].time - sounds[i - 1].time, interval, 0.05);
+                    std::abs(interval - 5) < 0.05)
+            << interval;
+        for (size_t i = 3; i < sounds.size(); ++i)
+            EXPECT_NEAR(sounds[i].time - sounds[i - 1].time, interval, 0.05);
         intervals.insert(std::lround(interval));
     }
     EXPECT_GT(intervals.size(), 1u) << "the draw changes with the seed";
