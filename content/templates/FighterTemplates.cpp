@@ -150,7 +150,8 @@ void Build(GameObject& root, const Fighter& f) {
     root.AddComponent<Animator>().controller = HumanoidController::Shared();
     auto& health = root.AddComponent<HealthController>();
     health.maxHealth = health.currentHealth = f.health;
-    root.AddComponent<DeathHandler>().kind = enemy ? DeathHandler::Kind::Enemy : DeathHandler::Kind::Companion;
+    root.AddComponent<DeathHandler>().kind =
+        enemy ? DeathHandler::Kind::Enemy : DeathHandler::Kind::Companion;
     auto& agent = root.AddComponent<NavMeshAgent>();
     agent.speed = f.walk;
     agent.radius = 0.4f * f.scale;

@@ -89,8 +89,8 @@ struct LevelProp {
     std::string name;
     std::string component;
     Vector3 position;
-    Vector3 rotation;   // x pitch, y yaw, z roll
-    Vector3 size;       // zero: no box
+    Vector3 rotation;  // x pitch, y yaw, z roll
+    Vector3 size;      // zero: no box
     Color color{0.55f, 0.5f, 0.44f, 1};
     nlohmann::json fields = nlohmann::json::object();
 };
@@ -101,11 +101,11 @@ struct LevelDoor {
     Vector3 center, size{3, 3, 0.4f};  // the body
     float yaw = 0;
     Color color{0.32f, 0.22f, 0.14f, 1};
-    int direction = 1;                 // local axis it slides along: 0 x, 1 y, 2 z
+    int direction = 1;  // local axis it slides along: 0 x, 1 y, 2 z
     float openDistance = 3, openSpeed = 2;
-    float reach = 2;                   // how far in front of and behind it the hero opens it
-    bool locked = false;               // shut until its key is taken
-    std::string key;                   // the key that opens it, if locked
+    float reach = 2;      // how far in front of and behind it the hero opens it
+    bool locked = false;  // shut until its key is taken
+    std::string key;      // the key that opens it, if locked
 };
 
 struct LevelKey {
@@ -123,7 +123,7 @@ struct LevelBanner {
 struct LevelCutScene {
     std::vector<std::string> objects;  // switched off when the cut scene is over
     bool mustWatch = false;
-    int skipTime = 4;                  // seconds before the play button shows
+    int skipTime = 4;  // seconds before the play button shows
 };
 
 struct LevelData {
@@ -140,8 +140,8 @@ struct LevelData {
     std::vector<LevelDoor> doors;
     std::vector<LevelKey> keys;
     std::vector<LevelBanner> banners;
-    std::vector<std::string> hidden;   // objects that start switched off, revealed later
-    std::string level20;               // the object the registry switches on near the end
+    std::vector<std::string> hidden;  // objects that start switched off, revealed later
+    std::string level20;              // the object the registry switches on near the end
     bool hasCutScene = false;
     LevelCutScene cutScene;
     Vector3 spawn;

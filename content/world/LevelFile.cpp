@@ -224,15 +224,19 @@ struct LevelNames {
     [[nodiscard]] bool Has(const std::string& name) const { return objects.contains(name); }
 };
 
-void CheckFields(const std::string& component, const json& fields, const std::string& w, const LevelNames& names) {
+void CheckFields(const std::string& component, const json& fields, const std::string& w,
+                 const LevelNames& names) {
     const std::string wrong = LevelComponents::Check(
-        *LevelComponents::Find(component), fields, [&](LevelComponents::Kind kind, const std::string& name) {
-            return kind == LevelComponents::Kind::Character ? names.characters.contains(name) : names.Has(name);
+        *LevelComponents::Find(component), fields,
+        [&](LevelComponents::Kind kind, const std::string& name) {
+            return kind == LevelComponents::Kind::Character ? names.characters.contains(name)
+                                                            : names.Has(name);
         });
     if (!wrong.empty()) throw BadField{w + ".fields" + wrong};
 }
 
-void CheckNamed(const std::vector<std::string>& list, const std::string& w, const LevelNames& names) {
+void CheckNamed(const std::vector<std::string>& list, const std::string& w,
+                const LevelNames& names) {
     for (const std::string& n : list) {
         if (!names.Has(n)) throw BadField{w + " (" + n + " is not an object of this level)"};
     }
@@ -250,25 +254,31 @@ const LevelDoor* DoorNamed(const LevelData& d, const std::string& name) {
 void LinkKeys(LevelData& d) {
     for (LevelDoor& door : d.doors) {
         if (door.key.empty()) continue;
-        auto key = std::find_if(d.keys.begin(), d.keys.end(), [&](const LevelKey& k) { return k.name == door.key; });
+        auto key = std::find_if(d.keys.begin(), d.keys.end(),
+                                [&](const LevelKey& k) { return k.name == door.key; });
         const std::string w = "doors[" + std::to_string(&door - d.doors.data()) + "].key";
-        if (key == d.keys.end()) throw BadField{w + " (" + door.key + " is not a key of this level)"};
-        if (!key->door.empty() && key->door != door.name) throw BadField{w + " (" + door.key + " opens " + key->door + ")"};
+        if (key == d.keys.end())
+            throw BadField{w + " (" + door.key + " is not a key of this level)"};
+        if (!key->door.empty() && key->door != door.name)
+            throw BadField{w + " (" + door.key + " opens " + key->door + ")"};
         key->door = door.name;
     }
     for (size_t i = 0; i < d.keys.size(); ++i) {
         const LevelDoor* door = DoorNamed(d, d.keys[i].door);
-        if (!door || !door->locked) throw BadField{"keys[" + std::to_string(i) + "].door (a locked door of this level)"};
+        if (!door || !door->locked)
+            throw BadField{"keys[" + std::to_string(i) + "].door (a locked door of this level)"};
     }
 }
 
 void CheckScripting(LevelData& d) {
     const LevelNames names(d);
     for (size_t i = 0; i < d.volumes.size(); ++i) {
-        CheckFields(d.volumes[i].component, d.volumes[i].fields, "volumes[" + std::to_string(i) + "]", names);
+        CheckFields(d.volumes[i].component, d.volumes[i].fields,
+                    "volumes[" + std::to_string(i) + "]", names);
     }
     for (size_t i = 0; i < d.props.size(); ++i) {
-        CheckFields(d.props[i].component, d.props[i].fields, "props[" + std::to_string(i) + "]", names);
+        CheckFields(d.props[i].component, d.props[i].fields, "props[" + std::to_string(i) + "]",
+                    names);
     }
     LinkKeys(d);
     CheckNamed(d.hidden, "hidden", names);

@@ -24,7 +24,7 @@ class EnemyManager : public Behaviour {
     static constexpr int kBannerCount = 3;
 
     static inline Ref<EnemyManager> instance;  // a later manager replaces an earlier one
-    static inline OnEnemyDead onEnemyDead;      // a death report left no registered enemy
+    static inline OnEnemyDead onEnemyDead;     // a death report left no registered enemy
 
     std::vector<Ref<GameObject>> currentEnemies;    // duplicates are possible
     std::vector<Ref<GameObject>> currentCompanion;  // never shrinks
