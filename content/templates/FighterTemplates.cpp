@@ -12,6 +12,7 @@
 #include "engine/render/HumanoidController.h"
 #include "engine/render/RigBuilder.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/DeathHandler.h"
 #include "packages/character/AIController.h"
 #include "packages/character/HealthController.h"
 #include "packages/character/HitBox.h"
@@ -149,6 +150,8 @@ void Build(GameObject& root, const Fighter& f) {
     root.AddComponent<Animator>().controller = HumanoidController::Shared();
     auto& health = root.AddComponent<HealthController>();
     health.maxHealth = health.currentHealth = f.health;
+    root.AddComponent<DeathHandler>().kind =
+        enemy ? DeathHandler::Kind::Enemy : DeathHandler::Kind::Companion;
     auto& agent = root.AddComponent<NavMeshAgent>();
     agent.speed = f.walk;
     agent.radius = 0.4f * f.scale;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/templates/FighterSettings.h"
+#include "content/world/LevelScripting.h"
 #include "content/world/Look.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshLink.h"
@@ -214,6 +215,7 @@ GameObject& LevelBuilder::Fill(GameObject& root, const LevelData& level) {
     AddSounds(root, level.sounds);
     GameObject& spawn = Child(root, "spawnPoint", level.spawn);
     spawn.transform().localRotation = Quaternion::Euler(0, level.spawnYaw, 0);
+    LevelScripting::Build(root, level);
     root.AddComponent<NavMeshSurface>();
     return root;
 }
