@@ -125,6 +125,26 @@ struct LevelCutScene {
     std::vector<std::string> objects;  // switched off when the cut scene is over
     bool mustWatch = false;
     int skipTime = 4;  // seconds before the play button shows
+    // The cut scene's camera, "introCamera", when the file places one.
+    bool hasCamera = false;
+    Vector3 cameraPosition, cameraTarget;
+};
+
+// What the mission's level manager is given.
+struct LevelMission {
+    bool unlimited = false;  // no time limit: the clock counts up
+    float time = 59;         // seconds of a timed mission
+    bool useMinimap = false;
+};
+
+// How the place is lit: the sky, the ambient light and the sun.
+struct LevelLight {
+    Color skyTop{0.05f, 0.05f, 0.08f, 1};
+    Color skyHorizon{0.42f, 0.23f, 0.21f, 1};
+    Color ambient{0.30f, 0.27f, 0.32f, 1};
+    Color sun{1.0f, 0.88f, 0.68f, 1};  // low evening sun
+    float sunIntensity = 1;
+    float sunPitch = 48, sunYaw = -35;  // degrees
 };
 
 struct LevelData {
@@ -145,6 +165,8 @@ struct LevelData {
     std::string level20;              // the object the registry switches on near the end
     bool hasCutScene = false;
     LevelCutScene cutScene;
+    LevelMission mission;
+    LevelLight light;
     Vector3 spawn;
     float spawnYaw = 0;
 };

@@ -207,7 +207,48 @@ void ReadScripting(const json& j, LevelData& d) {
         d.cutScene.objects = Names(c, "objects", "cutScene.");
         d.cutScene.mustWatch = Get<bool>(c, "mustWatch", "cutScene", false);
         d.cutScene.skipTime = Get<int>(c, "skipTime", "cutScene", d.cutScene.skipTime);
+        if (c.contains("camera")) {
+            const json& eye = c.at("camera");
+            if (!eye.is_object()) throw BadField{"cutScene.camera (an object)"};
+            d.cutScene.hasCamera = true;
+            d.cutScene.cameraPosition = Vec(eye, "position", "cutScene.camera");
+            d.cutScene.cameraTarget = Vec(eye, "target", "cutScene.camera");
+        }
     }
+}
+
+Color HexColour(const json& j, const char* key, const std::string& where, Color fallback) {
+    const std::string hex = Get<std::string>(j, key, where, "");
+    if (hex.empty()) return fallback;
+    if (hex.size() != 7 || hex[0] != '#') throw BadField{where + "." + key + " (#rrggbb)"};
+    return Color::FromHex(hex.c_str());
+}
+
+LevelMission ReadMission(const json& j) {
+    LevelMission m;
+    const json o = Get<json>(j, "mission", "level", json::object());
+    if (!o.is_object()) throw BadField{"mission (an object)"};
+    const std::string mode = Get<std::string>(o, "levelMode", "mission", "Timed");
+    if (mode != "Timed" && mode != "Unlimited") throw BadField{"mission.levelMode (Timed or Unlimited)"};
+    m.unlimited = mode == "Unlimited";
+    m.time = Get<float>(o, "time", "mission", m.time);
+    if (!(m.time > 0)) throw BadField{"mission.time (seconds above 0)"};
+    m.useMinimap = Get<bool>(o, "useMinimap", "mission", false);
+    return m;
+}
+
+LevelLight ReadLight(const json& j) {
+    LevelLight l;
+    const json o = Get<json>(j, "light", "level", json::object());
+    if (!o.is_object()) throw BadField{"light (an object)"};
+    l.skyTop = HexColour(o, "skyTop", "light", l.skyTop);
+    l.skyHorizon = HexColour(o, "skyHorizon", "light", l.skyHorizon);
+    l.ambient = HexColour(o, "ambient", "light", l.ambient);
+    l.sun = HexColour(o, "sun", "light", l.sun);
+    l.sunIntensity = Get<float>(o, "sunIntensity", "light", l.sunIntensity);
+    l.sunPitch = Get<float>(o, "sunPitch", "light", l.sunPitch);
+    l.sunYaw = Get<float>(o, "sunYaw", "light", l.sunYaw);
+    return l;
 }
 
 // Every object name the level builds, and its characters' names apart.
@@ -220,6 +261,7 @@ struct LevelNames {
         add(d.boxes), add(d.water), add(d.ladders), add(d.paths), add(d.characters), add(d.sounds);
         add(d.volumes), add(d.props), add(d.doors), add(d.keys), add(d.banners);
         objects.insert("spawnPoint");
+        if (d.cutScene.hasCamera) objects.insert("introCamera");
         for (const LevelCharacter& c : d.characters) characters.insert(c.name);
     }
     [[nodiscard]] bool Has(const std::string& name) const { return objects.contains(name); }
@@ -325,6 +367,8 @@ LevelData ReadLevel(const json& j) {
         d.spawnYaw = Get<float>(j.at("spawn"), "yaw", "spawn", 0);
     }
     ReadScripting(j, d);
+    d.mission = ReadMission(j);
+    d.light = ReadLight(j);
     CheckScripting(d);
     return d;
 }
