@@ -13,6 +13,7 @@
 #include "packages/character/CharacterInput.h"
 #include "packages/character/HealthController.h"
 #include "packages/character/Horse.h"
+#include "packages/character/Posture.h"
 
 namespace kage {
 namespace {
@@ -42,6 +43,9 @@ void CharacterMotor::Awake() {
     input_ = GetComponent<CharacterInput>();
     animator_ = GetComponent<Animator>();
     capsule_ = GetComponent<CapsuleCollider>();
+    // The enemies' eyes read the crouch from here; a grab holds the hero through it.
+    posture_ = GetComponent<Posture>();
+    if (!posture_) posture_ = &gameObject().AddComponent<Posture>();
     ApplyHeight();
     if (auto* health = GetComponent<HealthController>()) {
         health->onReceiveDamage.Add([self = Ref<CharacterMotor>(this)](const Damage& d) {
@@ -101,7 +105,7 @@ void CharacterMotor::Walk(float dt) {
         }
     }
     staggerLeft_ = std::max(0.0f, staggerLeft_ - dt);
-    const bool halted = staggerLeft_ > 0;
+    const bool halted = staggerLeft_ > 0 || (posture_ && posture_->held());
     const Vector3 wish = input_ && !halted ? input_->MoveDirection() * CurrentSpeed() : Vector3{};
     const bool jump = input_ && input_->Consume(HeroButton::Jump);
     if (state_ == MotorState::Ground && jump && !crouched_) {
@@ -388,6 +392,7 @@ void CharacterMotor::SetCrouch(bool crouched) {
     if (crouched == crouched_) return;
     if (!crouched && !RoomToStand()) return;
     crouched_ = crouched;
+    if (posture_) posture_->crouching = crouched;
     ApplyHeight();
     if (animator_) animator_->SetBool("Crouch", crouched_);
 }

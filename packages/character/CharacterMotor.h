@@ -26,6 +26,7 @@ class CapsuleCollider;
 class CharacterInput;
 class Collider;
 class HealthController;
+class Posture;
 
 enum class MotorState { Ground, Air, Swim, Climb, Ride };
 
@@ -113,6 +114,7 @@ class CharacterMotor final : public Behaviour {
     Ref<CharacterInput> input_;
     Ref<Animator> animator_;
     Ref<CapsuleCollider> capsule_;
+    Ref<Posture> posture_;
     Ref<GameObject> faceTarget_;
     Ref<GameObject> water_;
     Ref<GameObject> ladder_;
