@@ -118,7 +118,7 @@ void CharacterMotor::Walk(float dt) {
     }
     velocity_.x = wish.x;
     velocity_.z = wish.z;
-    const Vector3 moved = BlockedMove(pos, Vector3{wish.x, 0, wish.z} * dt);
+    const Vector3 moved = BlockedMove(pos, Vector3{wish.x, 0, wish.z} * dt, radius);
     pos = pos + moved;
     if (state_ == MotorState::Air) {
         float rise = velocity_.y * dt;
@@ -155,7 +155,7 @@ void CharacterMotor::Swim(float dt) {
     Collider* volume = water_ ? water_->GetComponent<Collider>() : nullptr;
     Vector3 pos = transform().position();
     const Vector3 wish = input_ ? input_->MoveDirection() * swimSpeed : Vector3{};
-    const Vector3 moved = BlockedMove(pos, wish * dt);
+    const Vector3 moved = BlockedMove(pos, wish * dt, radius);
     pos = pos + moved;
     bool leave = volume == nullptr;
     if (volume != nullptr) {
@@ -218,9 +218,10 @@ void CharacterMotor::Mount() {
     state_ = MotorState::Ride;
     velocity_ = {};
     if (crouched_) SetCrouch(false);
-    ShowAction(false);
     if (capsule_) capsule_->SetEnabled(false);  // the horse's body carries the rider
     if (animator_) animator_->SetBool("Ride", true);
+    Seat();
+    // The action button stays: its next press dismounts.
     riding_->GetComponent<Horse>()->onMount.Invoke();
 }
 
@@ -231,14 +232,19 @@ void CharacterMotor::Ride(float dt) {
     const Horse& h = *riding_->GetComponent<Horse>();
     Vector3 pos = horse.position();
     const Vector3 wish = input_ ? input_->MoveDirection() * h.gallopSpeed : Vector3{};
-    const Vector3 moved = BlockedMove(pos, wish * dt);
+    const Vector3 moved = BlockedMove(pos, wish * dt, h.noseReach);
     pos = pos + moved;
     SnapToGround(pos, stepHeight + kGroundSnap);
     horse.SetPosition(pos);
     if (moved.magnitude() > 1e-4f) horse.SetRotation(Quaternion::Euler(0, moved.yaw(), 0));
-    transform().SetPosition(pos + Vector3::up() * h.saddleHeight);
-    transform().SetRotation(horse.rotation());
+    Seat();
     if (animator_) animator_->SetFloat("Speed", 0);  // seated
+}
+
+void CharacterMotor::Seat() {
+    const Transform& horse = riding_->transform();
+    transform().SetPosition(horse.position() + Vector3::up() * riding_->GetComponent<Horse>()->saddleHeight);
+    transform().SetRotation(horse.rotation());
 }
 
 void CharacterMotor::Dismount() {
@@ -247,6 +253,8 @@ void CharacterMotor::Dismount() {
     if (animator_) animator_->SetBool("Ride", false);
     GameObject* horse = riding_.get();
     riding_ = nullptr;
+    // Beside the horse the hero is in its reach again, which shows the button once more.
+    ShowAction(false);
     if (horse == nullptr) return;
     const Horse& h = *horse->GetComponent<Horse>();
     transform().SetPosition(horse->transform().position() -
@@ -297,14 +305,14 @@ void CharacterMotor::EndClimb(bool atTop) {
     if (!atTop && ladder_) ShowAction(true);
 }
 
-Vector3 CharacterMotor::BlockedMove(Vector3 position, Vector3 move) const {
+Vector3 CharacterMotor::BlockedMove(Vector3 position, Vector3 move, float reach) const {
     const float length = move.magnitude();
     if (length < 1e-6f) return {};
     const Vector3 dir = move * (1.0f / length);
     WallHit wall;
-    const float free = WallDistance(position, dir, length + radius, &wall);
-    if (free >= length + radius) return move;
-    const Vector3 first = dir * std::max(0.0f, free - radius - kSkin);
+    const float free = WallDistance(position, dir, length + reach, &wall);
+    if (free >= length + reach) return move;
+    const Vector3 first = dir * std::max(0.0f, free - reach - kSkin);
     // Only the capsule's edge caught a corner: ease sideways round it.
     Vector3 away = wall.side * -1.0f;
     Vector3 slide = away * length;
@@ -316,8 +324,8 @@ Vector3 CharacterMotor::BlockedMove(Vector3 position, Vector3 move) const {
     const float slideLength = slide.magnitude();
     if (slideLength < 1e-5f) return first;
     const Vector3 slideDir = slide * (1.0f / slideLength);
-    const float slideFree = WallDistance(position + first, slideDir, slideLength + radius, nullptr);
-    return first + slideDir * std::clamp(slideFree - radius - kSkin, 0.0f, slideLength);
+    const float slideFree = WallDistance(position + first, slideDir, slideLength + reach, nullptr);
+    return first + slideDir * std::clamp(slideFree - reach - kSkin, 0.0f, slideLength);
 }
 
 float CharacterMotor::WallDistance(Vector3 position, Vector3 direction, float length,
@@ -447,7 +455,7 @@ void CharacterMotor::OnTriggerExit(Collider& other) {
         ShowAction(false);
     } else if (horse_.get() == &o) {
         horse_ = Ref<GameObject>();
-        ShowAction(false);
+        if (state_ != MotorState::Ride) ShowAction(false);
     }
 }
 

@@ -67,6 +67,8 @@ class CharacterMotor final : public Behaviour {
     [[nodiscard]] bool crouched() const { return crouched_; }
     [[nodiscard]] bool isGrounded() const { return state_ == MotorState::Ground; }
     [[nodiscard]] MotorState state() const { return state_; }
+    // Standing, walking or in a jump: not riding, swimming or climbing.
+    [[nodiscard]] bool onFoot() const { return state_ == MotorState::Ground || state_ == MotorState::Air; }
     // Inside a ladder or action trigger, where the action press does something.
     [[nodiscard]] bool canAct() const { return ladder_ || actionTrigger_ || horse_ || riding_; }
     // The horse being ridden, or nullptr.
@@ -90,11 +92,14 @@ class CharacterMotor final : public Behaviour {
     void Climb(float dt);
     void Ride(float dt);
     void Mount();
+    void Seat();  // the rider in the saddle of the horse it rides
     void Dismount();
     [[nodiscard]] bool ClimbOutOnto(Vector3& position, Vector3 wish, float surface) const;
     void EndSwim();
     void ShowAction(bool show);
-    [[nodiscard]] Vector3 BlockedMove(Vector3 position, Vector3 move) const;
+    // `move` as far as walls let a body reach `reach` ahead of `position` (the capsule's
+    // radius, a horse's nose).
+    [[nodiscard]] Vector3 BlockedMove(Vector3 position, Vector3 move, float reach) const;
     struct WallHit {
         Vector3 normal;         // of the nearest wall the rays met
         Vector3 side;           // unit, towards the side ray that met it; zero for the centre
