@@ -253,8 +253,8 @@ void CharacterMotor::Dismount() {
     if (animator_) animator_->SetBool("Ride", false);
     GameObject* horse = riding_.get();
     riding_ = nullptr;
-    // Beside the horse the hero is in its reach again, which shows the button once more.
-    ShowAction(false);
+    // Out of the saddle the button shows only in a horse's reach (the trigger says so again).
+    ShowAction(static_cast<bool>(horse_));
     if (horse == nullptr) return;
     const Horse& h = *horse->GetComponent<Horse>();
     transform().SetPosition(horse->transform().position() -
