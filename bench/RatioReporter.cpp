@@ -58,7 +58,8 @@ int RunWithRatios(int argc, char** argv, const std::vector<Comparison>& comparis
             ++missing;
             continue;
         }
-        std::printf("ratio %s %.4g\n", c.name.c_str(), ours->second / reference);
+        const double ratio = c.budgetOverTime ? reference / ours->second : ours->second / reference;
+        std::printf("ratio %s %.4g\n", c.name.c_str(), ratio);
     }
     return missing == 0 ? 0 : 1;
 }

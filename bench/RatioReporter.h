@@ -2,7 +2,8 @@
 // Runs the registered benchmarks, then prints one "ratio NAME VALUE" line per comparison:
 // VALUE is the mean time per iteration of `ours` divided by that of `reference`, both from
 // this same run. A comparison without a reference divides by `budgetSeconds` instead (a
-// frame budget). A benchmark run with repetitions is also known by its median,
+// frame budget); with `budgetOverTime` it is the budget over the time instead (game seconds
+// over the wall seconds they took). A benchmark run with repetitions is also known by its median,
 // "NAME/repeats:N_median". The machine's core count is printed before the ratios.
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct Comparison {
     std::string ours;
     std::string reference;
     double budgetSeconds = 0;
+    bool budgetOverTime = false;
 };
 
 int RunWithRatios(int argc, char** argv, const std::vector<Comparison>& comparisons);

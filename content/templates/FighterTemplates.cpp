@@ -12,6 +12,7 @@
 #include "engine/render/HumanoidController.h"
 #include "engine/render/RigBuilder.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/DeathHandler.h"
 #include "packages/character/AIController.h"
 #include "packages/character/HealthController.h"
 #include "packages/character/HitBox.h"
@@ -35,14 +36,15 @@ struct Fighter {
     bool lightBlowsStagger = true;
 };
 
-// Bandits see far and sense what moves close behind them; the lose distance leaves room to
-// run before a chase is given up.
+// Bandits see far and sense what moves close behind them. They give a target up a few metres
+// beyond what they see (not at the edge of sight, where it would be lost and found over and
+// over), near enough that a hero who outruns a bandit shakes it off within a courtyard.
 DetectionSettings BanditEyes() {
     DetectionSettings d;
     d.fieldOfView = 110;
     d.minDetectDistance = 5;
     d.maxDetectDistance = 15;
-    d.distanceToLostTarget = 22;
+    d.distanceToLostTarget = 18;
     return d;
 }
 
@@ -77,7 +79,7 @@ std::vector<Fighter> Fighters() {
                     Melee(kClub, 18, 1.6f, 0.55f, 1.1f), BanditEyes()});
     list.push_back({kBanditBowTemplate, AITeam::Enemy, 80, 1.6f, 3.8f, 1, 0.5f, Bow(),
                     [] { DetectionSettings d = BanditEyes(); d.maxDetectDistance = 20;
-                         d.distanceToLostTarget = 26; return d; }()});
+                         d.distanceToLostTarget = 24; return d; }()});
     // A giant shrugs off light blows (only a heavy one makes it reel) and swings slowly and wide.
     Fighter giant{kGiantTemplate, AITeam::Enemy, 400, 1.2f, 2.2f, 1.4f, 0.7f,
                   Melee(kClub, 35, 2.6f, 0.9f, 1.8f), BanditEyes()};
@@ -149,6 +151,8 @@ void Build(GameObject& root, const Fighter& f) {
     root.AddComponent<Animator>().controller = HumanoidController::Shared();
     auto& health = root.AddComponent<HealthController>();
     health.maxHealth = health.currentHealth = f.health;
+    root.AddComponent<DeathHandler>().kind =
+        enemy ? DeathHandler::Kind::Enemy : DeathHandler::Kind::Companion;
     auto& agent = root.AddComponent<NavMeshAgent>();
     agent.speed = f.walk;
     agent.radius = 0.4f * f.scale;

@@ -10,6 +10,7 @@
 #include "engine/render/Rig.h"
 #include "engine/render/RigBuilder.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/DeathHandler.h"
 #include "game/combat/HitBody.h"
 #include "game/combat/LockOnIndicator.h"
 #include "packages/character/CharacterInput.h"
@@ -52,6 +53,7 @@ void BuildHero(GameObject& root) {
     animator.controller = HumanoidController::Shared();
     AddFighterBody(root);
     root.AddComponent<HealthController>();
+    root.AddComponent<DeathHandler>().kind = DeathHandler::Kind::Player;
     root.AddComponent<CharacterInput>();
     root.AddComponent<CharacterMotor>();
     AddItems(root, root.AddComponent<ItemManager>());

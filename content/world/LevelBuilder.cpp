@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "content/templates/FighterSettings.h"
+#include "content/world/LevelScripting.h"
+#include "content/world/LevelSky.h"
 #include "content/world/Look.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshLink.h"
@@ -10,6 +12,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/scene/Templates.h"
 #include "packages/character/AIController.h"
@@ -203,6 +207,30 @@ GameObject& LevelBuilder::Build(const LevelData& level, Scene& scene) {
     return Fill(GameObject::Create(level.name, scene), level);
 }
 
+namespace {
+
+// The sun and the sky of the place.
+void AddLight(GameObject& root, const LevelLight& light) {
+    root.AddComponent<LevelSky>().light = light;
+    GameObject& sun = root.CreateChild("sun");
+    sun.transform().localRotation = Quaternion::Euler(light.sunPitch, light.sunYaw, 0);
+    auto& lamp = sun.AddComponent<Light>();
+    lamp.color = light.sun;
+    lamp.intensity = light.sunIntensity;
+}
+
+// The camera a cut scene is seen through: the main camera until the cut scene is over.
+void AddCutSceneCamera(GameObject& root, const LevelCutScene& cut) {
+    if (!cut.hasCamera) return;
+    GameObject& eye = root.CreateChild("introCamera");
+    eye.tag = "MainCamera";
+    eye.transform().localPosition = cut.cameraPosition;
+    eye.transform().localRotation = Quaternion::LookRotation(cut.cameraTarget - cut.cameraPosition);
+    eye.AddComponent<Camera>().farClipPlane = 200;
+}
+
+}  // namespace
+
 GameObject& LevelBuilder::Fill(GameObject& root, const LevelData& level) {
     root.SetActive(false);
     AddGround(root, level.ground);
@@ -212,8 +240,11 @@ GameObject& LevelBuilder::Fill(GameObject& root, const LevelData& level) {
     AddPaths(root, level.paths);
     AddCharacters(root, level.characters);
     AddSounds(root, level.sounds);
+    AddLight(root, level.light);
+    AddCutSceneCamera(root, level.cutScene);
     GameObject& spawn = Child(root, "spawnPoint", level.spawn);
     spawn.transform().localRotation = Quaternion::Euler(0, level.spawnYaw, 0);
+    LevelScripting::Build(root, level);
     root.AddComponent<NavMeshSurface>();
     return root;
 }

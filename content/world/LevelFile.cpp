@@ -1,7 +1,10 @@
 #include "content/world/LevelFile.h"
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 
+#include "content/world/LevelComponents.h"
 #include "engine/scene/Resources.h"
 
 namespace kage::content {
@@ -105,6 +108,227 @@ LevelCharacter ReadCharacter(const json& j, const std::string& w) {
     return c;
 }
 
+// ---- Mission scripting: volumes, props, doors, keys, banners, cut scene --------------------
+
+std::string Component(const json& j, const std::string& w) {
+    std::string name = Get<std::string>(j, "component", w, "");
+    if (!LevelComponents::Find(name)) {
+        throw BadField{w + ".component (" + (name.empty() ? "missing" : "unknown: " + name) + ")"};
+    }
+    return name;
+}
+
+json Fields(const json& j, const std::string& w) {
+    json fields = Get<json>(j, "fields", w, json::object());
+    if (!fields.is_object()) throw BadField{w + ".fields (an object)"};
+    return fields;
+}
+
+// The name, component and fields that volumes and props share.
+template <class T>
+T Scripted(const json& j, const std::string& w) {
+    T item;
+    item.name = Name(j, w);
+    item.component = Component(j, w);
+    item.fields = Fields(j, w);
+    return item;
+}
+
+LevelVolume ReadVolume(const json& j, const std::string& w) {
+    auto v = Scripted<LevelVolume>(j, w);
+    v.center = Vec(j, "center", w);
+    v.size = Vec(j, "size", w, v.size);
+    v.yaw = Get<float>(j, "yaw", w, 0);
+    return v;
+}
+
+LevelProp ReadProp(const json& j, const std::string& w) {
+    auto p = Scripted<LevelProp>(j, w);
+    p.position = Vec(j, "position", w);
+    p.rotation = Vec(j, "rotation", w);
+    p.size = Vec(j, "size", w);
+    p.color = Colour(j, w, p.color);
+    return p;
+}
+
+int Axis(const json& j, const std::string& w) {
+    const std::string axis = Get<std::string>(j, "direction", w, "y");
+    if (axis == "x") return 0;
+    if (axis == "y") return 1;
+    if (axis == "z") return 2;
+    throw BadField{w + ".direction (x, y or z)"};
+}
+
+LevelDoor ReadDoor(const json& j, const std::string& w) {
+    LevelDoor d;
+    d.name = Name(j, w);
+    d.center = Vec(j, "center", w);
+    d.size = Vec(j, "size", w, d.size);
+    d.yaw = Get<float>(j, "yaw", w, 0);
+    d.color = Colour(j, w, d.color);
+    d.direction = Axis(j, w);
+    d.openDistance = Get<float>(j, "openDistance", w, d.openDistance);
+    d.openSpeed = Get<float>(j, "openSpeed", w, d.openSpeed);
+    d.reach = Get<float>(j, "reach", w, d.reach);
+    d.locked = Get<bool>(j, "locked", w, false);
+    d.key = Get<std::string>(j, "key", w, "");
+    return d;
+}
+
+LevelKey ReadKey(const json& j, const std::string& w) {
+    return {Name(j, w), Vec(j, "position", w), Get<std::string>(j, "door", w, "")};
+}
+
+std::vector<std::string> Names(const json& j, const char* key, const std::string& w) {
+    const json list = Get<json>(j, key, w, json::array());
+    if (!list.is_array()) throw BadField{w + key + " (a list of names)"};
+    std::vector<std::string> names;
+    for (const json& n : list) {
+        if (!n.is_string()) throw BadField{w + key + " (a list of names)"};
+        names.push_back(n.get<std::string>());
+    }
+    return names;
+}
+
+void ReadScripting(const json& j, LevelData& d) {
+    d.volumes = List<LevelVolume>(j, "volumes", ReadVolume);
+    d.props = List<LevelProp>(j, "props", ReadProp);
+    d.doors = List<LevelDoor>(j, "doors", ReadDoor);
+    d.keys = List<LevelKey>(j, "keys", ReadKey);
+    d.banners = List<LevelBanner>(j, "flags", [](const json& o, const std::string& w) {
+        return LevelBanner{Name(o, w), Vec(o, "position", w)};
+    });
+    d.hidden = Names(j, "hidden", "");
+    d.level20 = Get<std::string>(j, "level20", "level", "");
+    if (j.contains("cutScene")) {
+        const json& c = j.at("cutScene");
+        if (!c.is_object()) throw BadField{"cutScene (an object)"};
+        d.hasCutScene = true;
+        d.cutScene.objects = Names(c, "objects", "cutScene.");
+        d.cutScene.mustWatch = Get<bool>(c, "mustWatch", "cutScene", false);
+        d.cutScene.skipTime = Get<int>(c, "skipTime", "cutScene", d.cutScene.skipTime);
+        if (c.contains("camera")) {
+            const json& eye = c.at("camera");
+            if (!eye.is_object()) throw BadField{"cutScene.camera (an object)"};
+            d.cutScene.hasCamera = true;
+            d.cutScene.cameraPosition = Vec(eye, "position", "cutScene.camera");
+            d.cutScene.cameraTarget = Vec(eye, "target", "cutScene.camera");
+        }
+    }
+}
+
+Color HexColour(const json& j, const char* key, const std::string& where, Color fallback) {
+    const std::string hex = Get<std::string>(j, key, where, "");
+    if (hex.empty()) return fallback;
+    if (hex.size() != 7 || hex[0] != '#') throw BadField{where + "." + key + " (#rrggbb)"};
+    return Color::FromHex(hex.c_str());
+}
+
+LevelMission ReadMission(const json& j) {
+    LevelMission m;
+    const json o = Get<json>(j, "mission", "level", json::object());
+    if (!o.is_object()) throw BadField{"mission (an object)"};
+    const std::string mode = Get<std::string>(o, "levelMode", "mission", "Timed");
+    if (mode != "Timed" && mode != "Unlimited") throw BadField{"mission.levelMode (Timed or Unlimited)"};
+    m.unlimited = mode == "Unlimited";
+    m.time = Get<float>(o, "time", "mission", m.time);
+    if (!(m.time > 0)) throw BadField{"mission.time (seconds above 0)"};
+    m.useMinimap = Get<bool>(o, "useMinimap", "mission", false);
+    return m;
+}
+
+LevelLight ReadLight(const json& j) {
+    LevelLight l;
+    const json o = Get<json>(j, "light", "level", json::object());
+    if (!o.is_object()) throw BadField{"light (an object)"};
+    l.skyTop = HexColour(o, "skyTop", "light", l.skyTop);
+    l.skyHorizon = HexColour(o, "skyHorizon", "light", l.skyHorizon);
+    l.ambient = HexColour(o, "ambient", "light", l.ambient);
+    l.sun = HexColour(o, "sun", "light", l.sun);
+    l.sunIntensity = Get<float>(o, "sunIntensity", "light", l.sunIntensity);
+    l.sunPitch = Get<float>(o, "sunPitch", "light", l.sunPitch);
+    l.sunYaw = Get<float>(o, "sunYaw", "light", l.sunYaw);
+    return l;
+}
+
+// Every object name the level builds, and its characters' names apart.
+struct LevelNames {
+    std::set<std::string> objects, characters;
+    explicit LevelNames(const LevelData& d) {
+        auto add = [this](const auto& list) {
+            for (const auto& item : list) objects.insert(item.name);
+        };
+        add(d.boxes), add(d.water), add(d.ladders), add(d.paths), add(d.characters), add(d.sounds);
+        add(d.volumes), add(d.props), add(d.doors), add(d.keys), add(d.banners);
+        objects.insert("spawnPoint");
+        if (d.cutScene.hasCamera) objects.insert("introCamera");
+        for (const LevelCharacter& c : d.characters) characters.insert(c.name);
+    }
+    [[nodiscard]] bool Has(const std::string& name) const { return objects.contains(name); }
+};
+
+void CheckFields(const std::string& component, const json& fields, const std::string& w,
+                 const LevelNames& names) {
+    const std::string wrong = LevelComponents::Check(
+        *LevelComponents::Find(component), fields,
+        [&](LevelComponents::Kind kind, const std::string& name) {
+            return kind == LevelComponents::Kind::Character ? names.characters.contains(name)
+                                                            : names.Has(name);
+        });
+    if (!wrong.empty()) throw BadField{w + ".fields" + wrong};
+}
+
+void CheckNamed(const std::vector<std::string>& list, const std::string& w,
+                const LevelNames& names) {
+    for (const std::string& n : list) {
+        if (!names.Has(n)) throw BadField{w + " (" + n + " is not an object of this level)"};
+    }
+}
+
+const LevelDoor* DoorNamed(const LevelData& d, const std::string& name) {
+    for (const LevelDoor& door : d.doors) {
+        if (door.name == name) return &door;
+    }
+    return nullptr;
+}
+
+// A locked door's key and a key's door name each other; a door names its key or a key its
+// door, and the other side follows.
+void LinkKeys(LevelData& d) {
+    for (LevelDoor& door : d.doors) {
+        if (door.key.empty()) continue;
+        auto key = std::find_if(d.keys.begin(), d.keys.end(),
+                                [&](const LevelKey& k) { return k.name == door.key; });
+        const std::string w = "doors[" + std::to_string(&door - d.doors.data()) + "].key";
+        if (key == d.keys.end())
+            throw BadField{w + " (" + door.key + " is not a key of this level)"};
+        if (!key->door.empty() && key->door != door.name)
+            throw BadField{w + " (" + door.key + " opens " + key->door + ")"};
+        key->door = door.name;
+    }
+    for (size_t i = 0; i < d.keys.size(); ++i) {
+        const LevelDoor* door = DoorNamed(d, d.keys[i].door);
+        if (!door || !door->locked)
+            throw BadField{"keys[" + std::to_string(i) + "].door (a locked door of this level)"};
+    }
+}
+
+void CheckScripting(LevelData& d) {
+    const LevelNames names(d);
+    for (size_t i = 0; i < d.volumes.size(); ++i) {
+        CheckFields(d.volumes[i].component, d.volumes[i].fields,
+                    "volumes[" + std::to_string(i) + "]", names);
+    }
+    for (size_t i = 0; i < d.props.size(); ++i) {
+        CheckFields(d.props[i].component, d.props[i].fields, "props[" + std::to_string(i) + "]",
+                    names);
+    }
+    LinkKeys(d);
+    CheckNamed(d.hidden, "hidden", names);
+    CheckNamed(d.cutScene.objects, "cutScene.objects", names);
+    if (!d.level20.empty()) CheckNamed({d.level20}, "level20", names);
+}
+
 LevelData ReadLevel(const json& j) {
     if (!j.is_object()) throw BadField{"the file (an object)"};
     LevelData d;
@@ -142,6 +366,10 @@ LevelData ReadLevel(const json& j) {
         d.spawn = Vec(j.at("spawn"), "position", "spawn");
         d.spawnYaw = Get<float>(j.at("spawn"), "yaw", "spawn", 0);
     }
+    ReadScripting(j, d);
+    d.mission = ReadMission(j);
+    d.light = ReadLight(j);
+    CheckScripting(d);
     return d;
 }
 

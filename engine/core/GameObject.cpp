@@ -158,9 +158,18 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-    std::vector<GameObject*> found;
+    return std::move(FindGameObjectsWithTags({tag}).front());
+}
+
+std::vector<std::vector<GameObject*>> GameObject::FindGameObjectsWithTags(
+    std::initializer_list<std::string_view> tags) {
+    std::vector<std::vector<GameObject*>> found(tags.size());
     VisitActive([&](GameObject& o) {
-        if (o.tag == tag) found.push_back(&o);
+        size_t i = 0;
+        for (std::string_view tag : tags) {
+            if (o.tag == tag) found[i].push_back(&o);
+            ++i;
+        }
         return false;
     });
     return found;

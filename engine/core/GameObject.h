@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a Transform and its components. Objects own
 // their children; a scene owns its root objects.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,10 @@ public:
     [[nodiscard]] static GameObject* Find(std::string_view name);
     [[nodiscard]] static GameObject* FindWithTag(std::string_view tag);
     [[nodiscard]] static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    // The active objects of each tag, in the order FindGameObjectsWithTag gives them, from one
+    // walk of the scenes (an AI looking for several kinds of foe).
+    [[nodiscard]] static std::vector<std::vector<GameObject*>> FindGameObjectsWithTags(
+        std::initializer_list<std::string_view> tags);
 
     // Visits this object and every descendant, parent before children, in child order.
     template <class F>

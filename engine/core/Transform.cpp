@@ -7,11 +7,15 @@
 
 namespace kage {
 
-Vector3 Transform::position() const {
+WorldPose Transform::world() const {
     Transform* p = parent();
-    if (p == nullptr) return localPosition;
-    return p->position() + p->rotation() * Vector3::Scale(p->lossyScale(), localPosition);
+    if (p == nullptr) return {localPosition, localRotation, localScale};
+    const WorldPose up = p->world();
+    return {up.position + up.rotation * Vector3::Scale(up.scale, localPosition),
+            up.rotation * localRotation, Vector3::Scale(up.scale, localScale)};
 }
+
+Vector3 Transform::position() const { return world().position; }
 
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
@@ -19,8 +23,9 @@ void Transform::SetPosition(Vector3 world) {
         localPosition = world;
         return;
     }
-    Vector3 s = p->lossyScale();
-    Vector3 local = p->rotation().inverse() * (world - p->position());
+    const WorldPose up = p->world();
+    Vector3 s = up.scale;
+    Vector3 local = up.rotation.inverse() * (world - up.position);
     localPosition = {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0,
                      s.z != 0 ? local.z / s.z : 0};
 }

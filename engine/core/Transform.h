@@ -7,11 +7,22 @@
 
 namespace kage {
 
+// Where an object is in the world: the parents' values composed down to it.
+struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
 class Transform final : public Component {
 public:
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::one();
+
+    // Position, rotation and lossy scale in one walk up the parents (what position(),
+    // rotation() and lossyScale() give, for the cost of one of them).
+    [[nodiscard]] WorldPose world() const;
 
     [[nodiscard]] Vector3 position() const;
     void SetPosition(Vector3 world);

@@ -42,9 +42,4 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
-int LayerMask::Bit(int layer) {
-    if (layer < 0 || layer >= kLayerCount) return 0;
-    return static_cast<int>(1u << static_cast<unsigned>(layer));
-}
-
 }  // namespace kage

@@ -20,7 +20,10 @@ class LayerMask {
     // The mask of the named layers; unknown names add nothing.
     [[nodiscard]] static int GetMask(std::initializer_list<std::string_view> names);
     // The mask bit of one layer; 0 for a layer outside 0..31.
-    [[nodiscard]] static int Bit(int layer);
+    [[nodiscard]] static constexpr int Bit(int layer) {
+        if (layer < 0 || layer >= kLayerCount) return 0;
+        return static_cast<int>(1u << static_cast<unsigned>(layer));
+    }
 };
 
 }  // namespace kage

@@ -176,15 +176,24 @@ struct PhysicsWorld::Dynamics final : btDiscreteDynamicsWorld {
 
 namespace {
 
+int LayerOf(const GameObject& owner) {
+    return LayerMask::Bit(owner.layer) != 0 ? owner.layer : 0;  // out of range: as Default
+}
+
 // Runs for every collider on every sync, so each part of the pose is read only once.
 Placement PlacementOf(const PhysicsWorld::Body& body) {
-    const Transform& t = *body.transform;
-    Vector3 scale = t.lossyScale();
-    Quaternion rotation = t.rotation();
-    int layer = body.owner->layer;
-    if (LayerMask::Bit(layer) == 0) layer = 0;  // an out-of-range layer behaves as Default
-    return {body.collider->CenterFor(t.position(), rotation, scale), rotation,
-            body.collider->WorldShape(scale), layer, body.collider->isTrigger};
+    const WorldPose pose = body.transform->world();
+    const int layer = LayerOf(*body.owner);
+    return {body.collider->CenterFor(pose.position, pose.rotation, pose.scale), pose.rotation,
+            body.collider->WorldShape(pose.scale), layer, body.collider->isTrigger};
+}
+
+// A query of `layerMask` can meet the body only if its layer, as written or as set now, is
+// in the mask; the others wait for the next step or a query that takes them in.
+bool Concerns(const PhysicsWorld::Body& body, int layerMask) {
+    if (layerMask == kAllLayers) return true;
+    return (LayerMask::Bit(body.placement.layer) & layerMask) != 0 ||
+           (LayerMask::Bit(LayerOf(*body.owner)) & layerMask) != 0;
 }
 
 const PhysicsWorld::Body& BodyOf(const btCollisionObject* object) {
@@ -364,8 +373,9 @@ void PhysicsWorld::Insert(Body& body) {
     }
 }
 
-void PhysicsWorld::SyncAll() {
+void PhysicsWorld::SyncAll(int layerMask) {
     for (auto& body : bodies_) {
+        if (!body->rigidbody && !Concerns(*body, layerMask)) continue;
         if (body->rigidbody) SyncRigid(*body);
         Sync(*body);
     }
@@ -716,7 +726,7 @@ std::map<PhysicsWorld::PairKey, Contact> PhysicsWorld::DetectTouching() {
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
                                                    QueryTriggerInteraction triggers) {
     if (!(radius >= 0)) return {};
-    SyncAll();
+    SyncAll(layerMask);
     btSphereShape shape(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
@@ -735,7 +745,7 @@ std::vector<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction,
                                               bool closestOnly) {
     float length = direction.magnitude();
     if (length <= 0 || !(maxDistance > 0)) return {};
-    SyncAll();
+    SyncAll(layerMask);
     Vector3 unit = direction / length;
     // The back-end casts a segment: an endless ray stops just past the world's far corner.
     float reach = std::min(maxDistance, Reach(ToBt(origin)));

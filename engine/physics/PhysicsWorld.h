@@ -5,7 +5,8 @@
 //
 // Each collider is one collision object whose group is its layer's bit and whose mask is that
 // layer's row of the collision matrix. Placements are compared with the object's Transform
-// before every step and query; only changed ones are written to the back-end.
+// before every step (all of them) and query (those of the query's layers); only changed ones
+// are written to the back-end.
 //
 // A collider whose object has a Rigidbody is a rigid body of the same world instead: the
 // solver moves it, and after each step its pose is written back to its Transform (parents
@@ -91,7 +92,9 @@ class PhysicsWorld {
     using PairKey = std::pair<uint64_t, uint64_t>;  // serials, lower first
 
     PhysicsWorld();
-    void SyncAll();
+    // Writes moved placements to the back-end: every body's, or (with a mask) only those a
+    // query of that mask can meet, and every rigid body's.
+    void SyncAll(int layerMask = kAllLayers);
     void Sync(Body& body);
     void Insert(Body& body);
     void Rebuild(Body& body, Rigidbody* rigidbody);

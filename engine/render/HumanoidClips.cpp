@@ -299,7 +299,8 @@ ClipPtr Death() {
     return std::make_shared<AnimationClip>(std::move(c));
 }
 
-// Face down at the surface: alternate overarm strokes and a flutter kick.
+// Face down at the surface: alternate overarm strokes and a flutter kick. A swimmer's soles
+// are 1.2 m under the surface (the hero's motor), so the hips rise to just under it.
 ClipPtr Swim() {
     AnimationClip c = NewClip("Swim", 1.4f, true);
     Track(c, B::Hips, {{0, {80, 0, 0}}});
@@ -309,7 +310,7 @@ ClipPtr Swim() {
     Track(c, B::UpperLeg_L, {{0, {-12, 0, 0}}, {0.35f, {12, 0, 0}}});
     Track(c, B::UpperLeg_R, {{0, {12, 0, 0}}, {0.35f, {-12, 0, 0}}});
     Track(c, B::Spine, {{0, {0, 10, 0}}, {0.7f, {0, -10, 0}}});
-    c.RootKey(0, {0, -0.7f, 0});
+    c.RootKey(0, {0, 0.12f, 0});
     return std::make_shared<AnimationClip>(std::move(c));
 }
 

@@ -36,6 +36,9 @@ constexpr double kSwingTimeout = 2.5;
 constexpr double kSearchSeconds = 6;
 // Closer than this to a noise counts as there.
 constexpr float kNoiseReach = 1.0f;
+// A guard this near its post stands there again, facing the way it was set.
+constexpr float kPostReach = 0.5f;
+constexpr float kAtRest = 0.01f;  // m/s
 // A companion lets a foe go once it is this many engage radii from the hero.
 constexpr float kEngageLeash = 1.5f;
 // An archer backs off this far when a target comes within its keep distance.
@@ -100,6 +103,8 @@ void AIController::Start() {
         anim->SetBool("IsBowEquiped", attack.ranged);
     }
     nextLook_ = Time::time + kLookSeconds * (LookSlot() % kLookSlots) / kLookSlots;
+    post_ = transform().position();
+    postRotation_ = transform().rotation();
     if (sleeping_) {
         Enter(AIState::Sleeping);
     } else {
@@ -150,6 +155,7 @@ void AIController::Rest() {
     Halt();
     target_.reset();
     hasNoise_ = false;
+    atPost_ = false;
     if (team == AITeam::Companion) return Enter(AIState::Follow);
     WaypointMover* mover = Mover();
     if (mover && mover->pathContainer) {
@@ -181,11 +187,23 @@ void AIController::Hear(Vector3 at) {
 
 void AIController::UpdateCalm() {
     if (GameObject* foe = Look()) return Engage(*foe);
+    if (state_ == AIState::Idle) return KeepPost();
     if (state_ != AIState::Follow) return;
     GameObject* leader = Leader();
     if (!leader || Flat(gameObject(), *leader) <= followDistance) return Halt();
     const bool farBehind = Flat(gameObject(), *leader) > 2 * followDistance;
     GoTo(leader->transform().position(), farBehind ? runSpeed : walkSpeed);
+}
+
+// A guard that gave up a chase or a search walks back to where it was set and faces as it did.
+void AIController::KeepPost() {
+    if (atPost_) return;
+    if (Vector3::FlatDistance(transform().position(), post_) > kPostReach) return GoTo(post_, walkSpeed);
+    Halt();
+    // The agent turns with what is left of its speed; face the post's way once it stands.
+    if (const NavMeshAgent* agent = Agent(); agent && agent->velocity().magnitude() > kAtRest) return;
+    transform().SetRotation(postRotation_);
+    atPost_ = true;
 }
 
 void AIController::UpdateAlerted() {
@@ -354,8 +372,8 @@ int AIController::LookSlot() const {
 GameObject* AIController::Spot() const {
     GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const char* tag : {"Player", "Companion"}) {
-        for (GameObject* o : GameObject::FindGameObjectsWithTag(tag)) {
+    for (const auto& tagged : GameObject::FindGameObjectsWithTags({"Player", "Companion"})) {
+        for (GameObject* o : tagged) {
             if (!Alive(*o) || !Sight::Sees(gameObject(), *o, detection)) continue;
             const float d = Flat(gameObject(), *o);
             if (d < bestDistance) best = o, bestDistance = d;

@@ -75,6 +75,7 @@ class AIController final : public Behaviour {
     void Hear(Vector3 at);
 
     void UpdateCalm();
+    void KeepPost();
     void UpdateAlerted();
     void UpdateChase();
     void UpdateAttack();
@@ -112,6 +113,9 @@ class AIController final : public Behaviour {
     bool sleeping_ = false;
     Ref<GameObject> target_;
     Vector3 noise_;
+    Vector3 post_;  // where an idle guard stands, and how it faces there
+    Quaternion postRotation_;
+    bool atPost_ = false;
     bool hasNoise_ = false;
     double stateStart_ = 0;
     double nextRepath_ = 0;

@@ -13,6 +13,7 @@
 #include "packages/character/CharacterInput.h"
 #include "packages/character/HealthController.h"
 #include "packages/character/Horse.h"
+#include "packages/character/Posture.h"
 
 namespace kage {
 namespace {
@@ -46,6 +47,9 @@ void CharacterMotor::Awake() {
     input_ = GetComponent<CharacterInput>();
     animator_ = GetComponent<Animator>();
     capsule_ = GetComponent<CapsuleCollider>();
+    // The enemies' eyes read the crouch from here; a grab holds the hero through it.
+    posture_ = GetComponent<Posture>();
+    if (!posture_) posture_ = &gameObject().AddComponent<Posture>();
     ApplyHeight();
     if (auto* health = GetComponent<HealthController>()) {
         health->onReceiveDamage.Add([self = Ref<CharacterMotor>(this)](const Damage& d) {
@@ -108,7 +112,7 @@ void CharacterMotor::Walk(float dt) {
         }
     }
     staggerLeft_ = std::max(0.0f, staggerLeft_ - dt);
-    const bool halted = staggerLeft_ > 0;
+    const bool halted = staggerLeft_ > 0 || (posture_ && posture_->held());
     const Vector3 wish = input_ && !halted ? input_->MoveDirection() * CurrentSpeed() : Vector3{};
     const bool jump = input_ && input_->Consume(HeroButton::Jump);
     if (state_ == MotorState::Ground && jump && !crouched_) {
@@ -121,7 +125,7 @@ void CharacterMotor::Walk(float dt) {
     }
     velocity_.x = wish.x;
     velocity_.z = wish.z;
-    const Vector3 moved = BlockedMove(pos, Vector3{wish.x, 0, wish.z} * dt);
+    const Vector3 moved = BlockedMove(pos, Vector3{wish.x, 0, wish.z} * dt, radius);
     pos = pos + moved;
     if (state_ == MotorState::Air) {
         float rise = velocity_.y * dt;
@@ -160,7 +164,7 @@ void CharacterMotor::Swim(float dt) {
     Collider* volume = water_ ? water_->GetComponent<Collider>() : nullptr;
     Vector3 pos = transform().position();
     const Vector3 wish = input_ ? input_->MoveDirection() * swimSpeed : Vector3{};
-    const Vector3 moved = BlockedMove(pos, wish * dt);
+    const Vector3 moved = BlockedMove(pos, wish * dt, radius);
     pos = pos + moved;
     bool leave = volume == nullptr;
     if (volume != nullptr) {
@@ -232,6 +236,8 @@ void CharacterMotor::Mount() {
     RefreshAction();
     if (capsule_) capsule_->SetEnabled(false);  // the horse's body carries the rider
     if (animator_) animator_->SetBool("Ride", true);
+    Seat();
+    // The action button stays: its next press dismounts.
     riding_->GetComponent<Horse>()->onMount.Invoke();
 }
 
@@ -242,14 +248,19 @@ void CharacterMotor::Ride(float dt) {
     const Horse& h = *riding_->GetComponent<Horse>();
     Vector3 pos = horse.position();
     const Vector3 wish = input_ ? input_->MoveDirection() * h.gallopSpeed : Vector3{};
-    const Vector3 moved = BlockedMove(pos, wish * dt);
+    const Vector3 moved = BlockedMove(pos, wish * dt, h.noseReach);
     pos = pos + moved;
     SnapToGround(pos, stepHeight + kGroundSnap);
     horse.SetPosition(pos);
     if (moved.magnitude() > 1e-4f) horse.SetRotation(Quaternion::Euler(0, moved.yaw(), 0));
-    transform().SetPosition(pos + Vector3::up() * h.saddleHeight);
-    transform().SetRotation(horse.rotation());
+    Seat();
     if (animator_) animator_->SetFloat("Speed", 0);  // seated
+}
+
+void CharacterMotor::Seat() {
+    const Transform& horse = riding_->transform();
+    transform().SetPosition(horse.position() + Vector3::up() * riding_->GetComponent<Horse>()->saddleHeight);
+    transform().SetRotation(horse.rotation());
 }
 
 void CharacterMotor::Dismount() {
@@ -258,6 +269,8 @@ void CharacterMotor::Dismount() {
     if (animator_) animator_->SetBool("Ride", false);
     GameObject* horse = riding_.get();
     riding_ = nullptr;
+    // Out of the saddle the button shows only in a horse's reach (the trigger says so again).
+    ShowAction(static_cast<bool>(horse_));
     if (horse == nullptr) return;
     const Horse& h = *horse->GetComponent<Horse>();
     transform().SetPosition(horse->transform().position() -
@@ -340,14 +353,14 @@ void CharacterMotor::EndClimb(ClimbEnd end) {
     RefreshAction();
 }
 
-Vector3 CharacterMotor::BlockedMove(Vector3 position, Vector3 move) const {
+Vector3 CharacterMotor::BlockedMove(Vector3 position, Vector3 move, float reach) const {
     const float length = move.magnitude();
     if (length < 1e-6f) return {};
     const Vector3 dir = move * (1.0f / length);
     WallHit wall;
-    const float free = WallDistance(position, dir, length + radius, &wall);
-    if (free >= length + radius) return move;
-    const Vector3 first = dir * std::max(0.0f, free - radius - kSkin);
+    const float free = WallDistance(position, dir, length + reach, &wall);
+    if (free >= length + reach) return move;
+    const Vector3 first = dir * std::max(0.0f, free - reach - kSkin);
     // Only the capsule's edge caught a corner: ease sideways round it.
     Vector3 away = wall.side * -1.0f;
     Vector3 slide = away * length;
@@ -359,8 +372,8 @@ Vector3 CharacterMotor::BlockedMove(Vector3 position, Vector3 move) const {
     const float slideLength = slide.magnitude();
     if (slideLength < 1e-5f) return first;
     const Vector3 slideDir = slide * (1.0f / slideLength);
-    const float slideFree = WallDistance(position + first, slideDir, slideLength + radius, nullptr);
-    return first + slideDir * std::clamp(slideFree - radius - kSkin, 0.0f, slideLength);
+    const float slideFree = WallDistance(position + first, slideDir, slideLength + reach, nullptr);
+    return first + slideDir * std::clamp(slideFree - reach - kSkin, 0.0f, slideLength);
 }
 
 float CharacterMotor::WallDistance(Vector3 position, Vector3 direction, float length,
@@ -435,6 +448,7 @@ void CharacterMotor::SetCrouch(bool crouched) {
     if (crouched == crouched_) return;
     if (!crouched && !RoomToStand()) return;
     crouched_ = crouched;
+    if (posture_) posture_->crouching = crouched;
     ApplyHeight();
     if (animator_) animator_->SetBool("Crouch", crouched_);
 }

@@ -29,6 +29,7 @@ class CapsuleCollider;
 class CharacterInput;
 class Collider;
 class HealthController;
+class Posture;
 
 enum class MotorState { Ground, Air, Swim, Climb, Ride };
 
@@ -74,6 +75,8 @@ class CharacterMotor final : public Behaviour {
     [[nodiscard]] bool crouched() const { return crouched_; }
     [[nodiscard]] bool isGrounded() const { return state_ == MotorState::Ground; }
     [[nodiscard]] MotorState state() const { return state_; }
+    // Standing, walking or in a jump: not riding, swimming or climbing.
+    [[nodiscard]] bool onFoot() const { return state_ == MotorState::Ground || state_ == MotorState::Air; }
     // Where the action press does something: at a ladder, a climbable wall, an action
     // trigger or a horse, on a climb (lets go) and riding (dismounts).
     [[nodiscard]] bool canAct() const { return ActionAvailable() || riding_; }
@@ -107,14 +110,17 @@ class CharacterMotor final : public Behaviour {
     void Climb(float dt);
     void Ride(float dt);
     void Mount();
+    void Seat();  // the rider in the saddle of the horse it rides
     void Dismount();
     [[nodiscard]] bool ClimbOutOnto(Vector3& position, Vector3 wish, float surface) const;
     void EndSwim();
     void ShowAction(bool show);
     [[nodiscard]] bool ActionAvailable() const;
-    // Shows or hides the action button as ActionAvailable says.
-    void RefreshAction() { ShowAction(ActionAvailable()); }
-    [[nodiscard]] Vector3 BlockedMove(Vector3 position, Vector3 move) const;
+    // Shows or hides the action button as canAct says (riding keeps it: it dismounts).
+    void RefreshAction() { ShowAction(canAct()); }
+    // `move` as far as walls let a body reach `reach` ahead of `position` (the capsule's
+    // radius, a horse's nose).
+    [[nodiscard]] Vector3 BlockedMove(Vector3 position, Vector3 move, float reach) const;
     struct WallHit {
         Vector3 normal;         // of the nearest wall the rays met
         Vector3 side;           // unit, towards the side ray that met it; zero for the centre
@@ -137,6 +143,7 @@ class CharacterMotor final : public Behaviour {
     Ref<CharacterInput> input_;
     Ref<Animator> animator_;
     Ref<CapsuleCollider> capsule_;
+    Ref<Posture> posture_;
     Ref<GameObject> faceTarget_;
     Ref<GameObject> water_;
     Ref<GameObject> ladder_;

@@ -14,6 +14,7 @@ class Horse final : public Component {
     float gallopSpeed = 9.0f;   // m/s
     float saddleHeight = 1.1f;  // the rider's soles above the horse's hooves
     float dismountSide = 0.9f;  // metres to the horse's left the rider lands, within reach
+    float noseReach = 1.3f;     // from the horse's middle to its nose: how near it comes to a wall
 
     Event<> onMount, onDismount;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/HumanoidClips.h"
 #include "packages/character/CharacterInput.h"
+#include "packages/character/CharacterMotor.h"
 #include "packages/character/HealthController.h"
 #include "packages/character/HitBox.h"
 #include "packages/character/ItemManager.h"
@@ -27,6 +28,7 @@ void MeleeCombat::Awake() {
     if (obstacleMask == 0) obstacleMask = LayerMask::GetMask({"Default", "Ground"});
     animator_ = GetComponent<Animator>();
     input_ = GetComponent<CharacterInput>();
+    motor_ = GetComponent<CharacterMotor>();
     items_ = GetComponent<ItemManager>();
     health_ = GetComponent<HealthController>();
     if (animator_) {
@@ -59,6 +61,9 @@ int MeleeCombat::weaponKind() const {
 bool MeleeCombat::Attack(bool heavy) {
     if (swingLeft_ > 0 || (health_ && health_->isDead())) return false;
     if (items_ && items_->hasBow()) return false;  // the bow shoots, it does not swing
+    // No swing from the saddle, the water or a ladder: it would wait in the animator and
+    // strike once the hero was back on its feet.
+    if (motor_ && !motor_->onFoot()) return false;
     const int kind = weaponKind();
     const auto clip = HumanoidClips::Get(HumanoidClips::AttackName(kind, heavy ? 2 : 1));
     const float speed = spec().speed;

@@ -17,6 +17,7 @@ namespace kage {
 
 class Animator;
 class CharacterInput;
+class CharacterMotor;
 class HealthController;
 class ItemManager;
 
@@ -57,6 +58,7 @@ class MeleeCombat final : public Behaviour {
 
     Ref<Animator> animator_;
     Ref<CharacterInput> input_;
+    Ref<CharacterMotor> motor_;
     Ref<ItemManager> items_;
     Ref<HealthController> health_;
     uint64_t eventToken_ = 0;

@@ -19,6 +19,8 @@
 #include "game/combat/ArrowIndicator.h"
 #include "game/combat/DefendBaseManager.h"
 #include "game/combat/EnemyManager.h"
+#include "game/levels/LevelTask.h"
+#include "game/levels/cUTsCENELEVEL20.h"
 #include "game/localization/LanguageDatabase.h"
 #include "game/menus/CanvasHandler.h"
 #include "game/missions/AnalyticsManager.h"
@@ -109,6 +111,9 @@ void StaticState::RestoreGame() {
     EnemyManager::instance = {};
     GameOverMenuManager::rateScreenCounter = 1;
     HudMenuManager::instance = {};
+    EnemyManager::onEnemyDead.RemoveAll();
+    LevelTask::instance = {};
+    cUTsCENELEVEL20::instace = {};
     HudMenuManager::onGameStart.RemoveAll();
     PlayerSpawnerMenuManager::instance = {};
     PlayerDataController::instance = {};

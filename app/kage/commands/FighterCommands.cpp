@@ -15,6 +15,8 @@ namespace {
 
 // What `enemy hit` deals before the zone's scale: a sword's light blow.
 constexpr int kDriverBlow = 25;
+constexpr double kStateTimeout = 20;
+constexpr double kMaxSeconds = 3600;
 
 bool Living(const AIController& ai) {
     const auto* health = ai.gameObject().GetComponent<HealthController>();
@@ -43,11 +45,30 @@ Answer Enemies(DriverContext& /*context*/, const CommandArgs& /*args*/) {
     return Answer::Ok(ValueFormat::Json(list));
 }
 
-HealthController& FighterHealth(DriverContext& context, const CommandArgs& args) {
+AIController& Fighter(DriverContext& context, const CommandArgs& args) {
     GameObject& o = context.Object(args, 0);
-    auto* health = o.GetComponent<HealthController>();
-    if (!o.GetComponent<AIController>() || !health) throw CommandError(args.Word(0) + " is no AI fighter");
-    return *health;
+    auto* ai = o.GetComponent<AIController>();
+    if (!ai || !o.GetComponent<HealthController>()) throw CommandError(args.Word(0) + " is no AI fighter");
+    return *ai;
+}
+
+HealthController& FighterHealth(DriverContext& context, const CommandArgs& args) {
+    return *Fighter(context, args).GetComponent<HealthController>();
+}
+
+// Runs frames until the fighter's AI is in the state (a wind-up to dodge, a chase given up).
+Answer WaitForState(DriverContext& context, const CommandArgs& args) {
+    // In the order of the usage's choices.
+    static constexpr AIState kStates[] = {AIState::Sleeping, AIState::Idle,   AIState::Patrol,
+                                          AIState::Follow,   AIState::Alerted, AIState::Chase,
+                                          AIState::Attack,   AIState::Hit,    AIState::Dead};
+    const Ref<AIController> ai(Fighter(context, args));
+    const AIState wanted = kStates[args.Choice(1)];
+    const double timeout = args.has(2) ? args.Number(2, 0, kMaxSeconds) : kStateTimeout;
+    if (context.RunUntil([&] { return ai && ai->state() == wanted; }, timeout)) return Answer::Ok();
+    const std::string now = ai ? ToString(ai->state()) : "gone";
+    return Answer::Error(args.Word(0) + " was not " + ToString(wanted) + " within " +
+                         ValueFormat::Number(static_cast<float>(timeout)) + " s (it is " + now + ")");
 }
 
 // `all` kills every living enemy (companions stay) and answers how many died.
@@ -84,6 +105,8 @@ void AddFighterCommands(CommandTable& table) {
     table.Add(CommandUsage("enemies"), Enemies);
     table.Add(CommandUsage("enemy kill OBJ|all"), Kill);
     table.Add(CommandUsage("enemy hit OBJ head|body|legs"), Hit);
+    table.Add(CommandUsage("enemy waitfor OBJ sleeping|idle|patrol|follow|alerted|chase|attack|hit|dead [SECONDS]"),
+              WaitForState);
 }
 
 }  // namespace kage

@@ -21,7 +21,6 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HumanoidController.h"
-#include "engine/render/Light.h"
 #include "engine/render/RigBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
@@ -68,10 +67,8 @@ void BuildCamera(Scene& scene, GameObject& pawn) {
     rig.GetComponent<ThirdPersonCamera>()->SetTarget(pawn.transform());
 }
 
-void BuildSunAndMusic(Scene& scene) {
-    GameObject& sun = GameObject::Create("sun", scene);
-    sun.transform().localRotation = Quaternion::Euler(48, -35, 0);
-    sun.AddComponent<Light>();
+// The level brings its own sun and sky.
+void BuildMusic(Scene& scene) {
     auto& music = GameObject::Create("arenaMusic", scene).AddComponent<AudioSource>();
     music.clip = {"mission_theme", 32};
     music.loop = true;
@@ -152,7 +149,7 @@ void BuildArenaScene(Scene& scene) {
     root.SetActive(true);
     GameObject& hero = BuildArenaHero(scene, root);
     BuildCamera(scene, hero);
-    BuildSunAndMusic(scene);
+    BuildMusic(scene);
     BuildCanvas(scene, root, hero);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "packages/character/HealthController.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace kage {
@@ -73,6 +74,22 @@ TEST_F(FighterCommandsTest, HitTakesTheZonesShareAndKillLeavesTheCompanion) {
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0]["name"], "friend");
     EXPECT_EQ(Answer("enemy kill all"), "ok 0");
+}
+
+TEST_F(FighterCommandsTest, WaitForRunsFramesUntilTheFighterIsInTheState) {
+    EXPECT_EQ(Answer("enemy waitfor bandit1 idle"), "ok");
+    EXPECT_EQ(Answer("enemy waitfor bandit1 chase 0.5"), "error: bandit1 was not chase within 0.5 s (it is idle)");
+    EXPECT_EQ(Answer("enemy waitfor bandit1 asleep").rfind("error: ", 0), 0u);
+    EXPECT_EQ(Answer("enemy waitfor crate idle"), "error: crate is no AI fighter");
+    // Found by sight: a hero stand-in steps in front of the bandit.
+    GameObject& hero = GameObject::Create("hero");
+    hero.tag = "Player";
+    hero.AddComponent<HealthController>();
+    hero.transform().localPosition = {0, 0, 4};
+    EXPECT_EQ(Answer("enemy waitfor bandit1 alerted 1"), "ok");
+    EXPECT_EQ(Answer("enemy waitfor bandit1 chase 1"), "ok");
+    Answer("enemy kill bandit1");
+    EXPECT_EQ(Answer("enemy waitfor bandit1 dead"), "ok");
 }
 
 }  // namespace

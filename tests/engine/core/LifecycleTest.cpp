@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/core/EngineFixture.h"
@@ -186,6 +188,26 @@ TEST_F(LifecycleTest, FindByTagFollowsTagChangesAtRunTime) {
     EXPECT_EQ(enemies[0], &b);
     b.SetActive(false);
     EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr) << "finds see active objects only";
+}
+
+TEST_F(LifecycleTest, FindByTagsListsEachTagInTreeOrder) {
+    auto& hero = GameObject::Create("hero");
+    auto& squad = GameObject::Create("squad");
+    auto& first = squad.CreateChild("first");
+    auto& second = squad.CreateChild("second");
+    auto& asleep = GameObject::Create("asleep");
+    auto& last = GameObject::Create("last");
+    hero.tag = "Player";
+    for (GameObject* o : {&first, &second, &asleep, &last}) o->tag = "Companion";
+    first.CreateChild("pet").tag = "Companion";
+    asleep.SetActive(false);
+
+    const auto found = GameObject::FindGameObjectsWithTags({"Companion", "Enemy", "Player"});
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0], GameObject::FindGameObjectsWithTag("Companion"));
+    EXPECT_EQ(found[0], (std::vector<GameObject*>{&first, first.children()[0].get(), &second, &last}));
+    EXPECT_TRUE(found[1].empty());
+    EXPECT_EQ(found[2], std::vector<GameObject*>{&hero});
 }
 
 }  // namespace

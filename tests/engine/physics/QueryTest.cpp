@@ -107,6 +107,28 @@ TEST_F(RayTest, LinecastIsBlockedOnlyByWhatLiesBetweenItsEnds) {
     EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {6, 0, 0}, hit));
 }
 
+TEST_F(RayTest, QueriesOfOtherLayersLeaveNoMovedColliderBehind) {
+    const int defaults = LayerMask::GetMask({"Default"});
+    const int enemies = LayerMask::GetMask({"Enemy"});
+    RaycastHit hit;
+    near_->transform().localPosition = {5, 3, 0};
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100, defaults));
+    EXPECT_EQ(hit.collider->gameObject().name, "far");
+    // The enemy box moved while only Default was asked about: its own layer's rays find it there.
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100, enemies));
+    ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {1, 0, 0}, hit, 100, enemies));
+    EXPECT_EQ(hit.collider->gameObject().name, "near");
+
+    // A collider that changes layer answers to its new layer's queries, not to its old one's.
+    far_->layer = LayerMask::NameToLayer("Enemy");
+    far_->transform().localPosition = {7, 0, 0};
+    near_->layer = 0;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100, enemies));
+    EXPECT_EQ(hit.collider->gameObject().name, "far");
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-3);
+    EXPECT_FALSE(Physics::Raycast({0, 3, 0}, {1, 0, 0}, hit, 100, enemies));
+}
+
 TEST_F(RayTest, RaycastAllListsEveryColliderNearestFirst) {
     auto hits = Physics::RaycastAll({0, 0, 0}, {1, 0, 0});
     ASSERT_EQ(hits.size(), 2u);

@@ -58,14 +58,22 @@ TEST_F(AIControllerTest, SeesThenChasesAndLosesTheTargetOnlyBeyondTheLoseDistanc
     EXPECT_EQ(bandit.state(), AIState::Alerted);
     EXPECT_EQ(bandit.target(), &hero);
     EXPECT_TRUE(RunUntil([&] { return bandit.state() == AIState::Chase; }, 1));
-    // Further than it can see, nearer than the lose distance (22): the chase goes on.
-    hero.transform().SetPosition({bandit.transform().position().x + 19, 0, -15});
+    // Further than it can see (15), nearer than the lose distance (18): the chase goes on.
+    hero.transform().SetPosition({bandit.transform().position().x + 17, 0, -15});
     Seconds(0.5f);
     EXPECT_EQ(bandit.state(), AIState::Chase);
-    hero.transform().SetPosition({bandit.transform().position().x + 23, 0, -3});
+    hero.transform().SetPosition({bandit.transform().position().x + 19, 0, -3});
     Frames(2);
     EXPECT_EQ(bandit.state(), AIState::Idle);
     EXPECT_EQ(bandit.target(), nullptr);
+    // The guard walks back to its post and faces as it was set.
+    hero.transform().SetPosition({18, 0, 18});  // beyond the wall
+    const auto& agent = *bandit.gameObject().GetComponent<NavMeshAgent>();
+    const Vector3 post{-15, 0, -15};
+    EXPECT_TRUE(RunUntil([&] { return !agent.hasPath() && Vector3::FlatDistance(bandit.transform().position(), post) < 0.6f; }, 15));
+    Seconds(0.5f);
+    EXPECT_EQ(bandit.state(), AIState::Idle);
+    EXPECT_NEAR(bandit.transform().forward().x, 1, 0.01f);
 }
 
 TEST_F(AIControllerTest, APatrolStopsForATargetAndWalksOnOnceItIsLost) {

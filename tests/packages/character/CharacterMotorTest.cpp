@@ -5,6 +5,7 @@
 #include "engine/app/Input.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Animator.h"
+#include "packages/character/Posture.h"
 #include "tests/packages/character/HeroFixture.h"
 
 namespace kage::testing {
@@ -97,6 +98,8 @@ TEST_F(MotorTest, CrouchLowersTheCapsuleAndALowCeilingKeepsItDown) {
     Frames(2);
     EXPECT_TRUE(MotorOf(hero).crouched());
     EXPECT_FLOAT_EQ(capsule->height, 1.1f);
+    auto& posture = *hero.GetComponent<Posture>();
+    EXPECT_TRUE(posture.crouching) << "what the enemies' eyes read";
     Walk(hero, Vector3::forward(), 4.5f / 1.2f);  // 4.5 m at crouch speed: under the roof
     EXPECT_NEAR(hero.transform().position().z, 4.5f, 0.1f);
     MotorOf(hero).SetCrouch(false);
@@ -104,6 +107,7 @@ TEST_F(MotorTest, CrouchLowersTheCapsuleAndALowCeilingKeepsItDown) {
     Walk(hero, Vector3::forward(), 2.5f);
     MotorOf(hero).SetCrouch(false);
     EXPECT_FALSE(MotorOf(hero).crouched());
+    EXPECT_FALSE(posture.crouching);
     EXPECT_FLOAT_EQ(capsule->height, 1.8f);
 }
 
@@ -127,7 +131,7 @@ TEST_F(MotorTest, MovesRelativeToTheCameraAndFacesWhereItGoes) {
 namespace kage::testing {
 namespace {
 
-TEST_F(MotorTest, AHeavyBlowHaltsTheHeroAndDeathStopsItForGood) {
+TEST_F(MotorTest, AHeavyBlowOrAGrabHaltsTheHeroAndDeathStopsItForGood) {
     Ground();
     GameObject& hero = Hero();
     auto& health = *hero.GetComponent<HealthController>();
@@ -146,11 +150,19 @@ TEST_F(MotorTest, AHeavyBlowHaltsTheHeroAndDeathStopsItForGood) {
     const float walked = hero.transform().position().z;
     EXPECT_GT(walked, 1.0f) << "walks on after the stagger";
 
+    // A grab (a zombie's) holds it for as long as its posture says.
+    hero.GetComponent<Posture>()->heldUntil = Time::time + 0.5;
+    Seconds(0.4f);
+    EXPECT_NEAR(hero.transform().position().z, walked, 0.1f) << "held";
+    Seconds(0.4f);
+    const float freed = hero.transform().position().z;
+    EXPECT_GT(freed, walked + 0.3f) << "let go";
+
     health.Kill();
     Seconds(1);
     EXPECT_EQ(deaths, 1);
     EXPECT_TRUE(InputOf(hero).lockAll());
-    EXPECT_NEAR(hero.transform().position().z, walked, 0.1f) << "the dead do not walk";
+    EXPECT_NEAR(hero.transform().position().z, freed, 0.1f) << "the dead do not walk";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "packages/character/ActionTrigger.h"
 #include "packages/character/Horse.h"
+#include "packages/character/MeleeCombat.h"
 #include "tests/packages/character/HeroFixture.h"
 
 namespace kage::testing {
@@ -55,6 +56,8 @@ TEST_F(SwimClimbTest, SwimsAcrossDeepWaterAndWadesOut) {
     Walk(hero, Vector3::forward(), 1.5f);
     EXPECT_EQ(MotorOf(hero).state(), MotorState::Swim);
     EXPECT_NEAR(hero.transform().position().y, -1.2f, 0.05f) << "floats at the surface";
+    const float back = hero.transform().Find("Hips")->position().y;
+    EXPECT_NEAR(back, 0, 0.15f) << "lying face down, its back at the surface";
     Walk(hero, Vector3::forward(), 4);
     EXPECT_GT(hero.transform().position().z, 9.5f);
     EXPECT_NEAR(hero.transform().position().y, 0, 0.05f);
@@ -180,18 +183,42 @@ TEST_F(SwimClimbTest, MountsRidesAndDismountsAHorse) {
     InputOf(hero).Press(HeroButton::Action);
     Frames(3);
     EXPECT_EQ(MotorOf(hero).mount(), &horse);
+    EXPECT_NEAR(hero.transform().position().y, 1.1f, 0.05f) << "in the saddle at once";
     Walk(hero, Vector3::forward(), 2);
     EXPECT_GT(horse.transform().position().z, 3 + 15.0f) << "gallops";
     EXPECT_NEAR(hero.transform().position().z, horse.transform().position().z, 0.01f);
     EXPECT_NEAR(hero.transform().position().y, 1.1f, 0.05f) << "in the saddle";
+    InputOf(hero).Press(HeroButton::LightAttack);
+    Frames(2);
+    EXPECT_FALSE(hero.GetComponent<MeleeCombat>()->attacking()) << "no swing from the saddle";
     InputOf(hero).Press(HeroButton::Action);
     Seconds(1);
     EXPECT_EQ(MotorOf(hero).mount(), nullptr);
     EXPECT_TRUE(MotorOf(hero).isGrounded());
     EXPECT_NEAR(hero.transform().position().x, -0.9f, 0.05f) << "beside the horse";
-    EXPECT_EQ(log, (std::vector<std::string>{"show action", "hide action", "mount", "dismount",
-                                             "show action"}))
-        << "in reach to mount again";
+    // The button stays up while riding (it dismounts) and comes back beside the horse.
+    EXPECT_EQ(log, (std::vector<std::string>{"show action", "mount", "hide action", "dismount",
+                                             "show action"}));
+}
+
+}  // namespace
+}  // namespace kage::testing
+
+namespace kage::testing {
+namespace {
+
+TEST_F(SwimClimbTest, AGallopingHorseStopsWithItsNoseAtAWall) {
+    Ground();
+    Block("wall", {0, 1.5f, 12}, {10, 3, 0.4f});  // its face at z = 11.8
+    GameObject& horse = Volume("horse", {0, 0, 3}, {1.6f, 1.8f, 2.6f});
+    horse.GetComponent<BoxCollider>()->center = {0, 0.9f, 0};
+    const float nose = horse.AddComponent<Horse>().noseReach;
+    GameObject& hero = Hero({0, 0, 2});
+    InputOf(hero).Press(HeroButton::Action);
+    Frames(3);
+    ASSERT_EQ(MotorOf(hero).mount(), &horse);
+    Walk(hero, Vector3::forward(), 2);
+    EXPECT_NEAR(horse.transform().position().z, 11.8f - nose, 0.05f);
 }
 
 }  // namespace

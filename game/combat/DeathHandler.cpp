@@ -1,0 +1,49 @@
+#include "game/combat/DeathHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/combat/EnemyManager.h"
+#include "game/profile/PlayerPrefsManager.h"
+#include "packages/character/HealthController.h"
+
+namespace kage {
+namespace {
+constexpr int kStoryOneMode = 1;
+}
+
+void DeathHandler::Awake() {
+    if (auto* health = GetComponent<HealthController>()) {
+        deathToken_ = health->onDead.Add([self = Ref<DeathHandler>(*this)](GameObject& body) {
+            if (self) self->Died(body);
+        });
+    }
+}
+
+void DeathHandler::OnDestroy() {
+    if (auto* health = GetComponent<HealthController>()) health->onDead.Remove(deathToken_);
+}
+
+void DeathHandler::Died(GameObject& body) {
+    EnemyManager* registry = EnemyManager::instance.get();
+    switch (kind) {
+        case Kind::Enemy: {
+            PlayerPrefsManager::SetTotalEnemyKilled(1);
+            if (registry && PlayerPrefsManager::GetMode() == kStoryOneMode)
+                registry->EnemyKilled(body);
+            Invoke(
+                [corpse = Ref<GameObject>(body)] {
+                    if (corpse) corpse->SetActive(false);
+                },
+                kBodySeconds);
+            return;
+        }
+        case Kind::Companion:
+            if (registry) registry->CompanionKilled(body);
+            return;
+        case Kind::Player:
+            if (registry) registry->PlayerKilled();
+            return;
+    }
+}
+
+}  // namespace kage
