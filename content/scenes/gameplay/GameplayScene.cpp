@@ -11,7 +11,6 @@
 #include "content/world/LevelFile.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
-#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +23,7 @@
 #include "game/missions/LevelManager.h"
 #include "game/missions/PlayerSpawnerMenuManager.h"
 #include "game/profile/GameData.h"
+#include "game/profile/LevelMode.h"
 #include "packages/minimap/MiniMap.h"
 
 namespace kage::content {
@@ -36,6 +36,23 @@ std::string MissionFileName(int index) {
     return (number < 10 ? "Mission0" : "Mission") + std::to_string(number);
 }
 
+Ref<GameObject> Named(const GameObject& root, const std::string& name) {
+    Transform* found = root.transform().Find(name);
+    return found ? Ref<GameObject>(found->gameObject()) : Ref<GameObject>();
+}
+
+// The level's clock, cut scene, minimap and spawn point as its file gives them.
+void SetUpManager(LevelManager& manager, const GameObject& root, const LevelData& level) {
+    manager.levelMode = level.mission.unlimited ? LevelMode::Unlimited : LevelMode::Timed;
+    manager.time = level.mission.time;
+    manager.useMinimap = level.mission.useMinimap;
+    manager.playerInsPos = Named(root, "spawnPoint");
+    manager.haveCutScene = level.hasCutScene;
+    manager.mustWatch = level.cutScene.mustWatch;
+    manager.cutSceneSkipTime = level.cutScene.skipTime;
+    for (const std::string& name : level.cutScene.objects) manager.cutSceneObjects.push_back(Named(root, name));
+}
+
 // The mission's level object, inactive, with its manager; nullptr when its file is missing
 // or bad (said in the log).
 GameObject* BuildMissionLevel(Scene& scene, int index) {
@@ -45,23 +62,22 @@ GameObject* BuildMissionLevel(Scene& scene, int index) {
         return nullptr;
     }
     GameObject& root = LevelBuilder::Build(level.value(), scene);
-    auto& manager = root.AddComponent<LevelManager>();
-    if (Transform* spawn = root.transform().Find("spawnPoint")) manager.playerInsPos = spawn->gameObject();
+    SetUpManager(root.AddComponent<LevelManager>(), root, level.value());
     return &root;
 }
 
-void BuildLevels(Scene& scene) {
+void BuildLevels(Scene& scene, EnemyManager& registry) {
     auto& loader = GameObject::Create("LevelLoader", scene).AddComponent<LevelLoader>();
     for (int i = 0; i < kMissionCount; ++i) {
         GameObject* level = BuildMissionLevel(scene, i);
         loader.levels.emplace_back(level ? Ref<GameObject>(*level) : Ref<GameObject>());
     }
+    // The last mission's beacon, which the registry lights when one enemy is left.
+    if (GameObject* last = loader.levels.back().get()) registry.level20 = Named(*last, "level20");
 }
 
-void BuildSunAndMusic(Scene& scene) {
-    GameObject& sun = GameObject::Create("sun", scene);
-    sun.transform().localRotation = Quaternion::Euler(48, -35, 0);
-    sun.AddComponent<Light>();
+// Each level brings its own sun and sky.
+void BuildMusic(Scene& scene) {
     auto& music = GameObject::Create("missionMusic", scene).AddComponent<AudioSource>();
     music.clip = {"mission_theme", 32};
     music.loop = true;
@@ -115,10 +131,10 @@ void BuildHud(Scene& scene, std::string_view sceneName) {
 }
 
 void BuildStoryScene(Scene& scene, std::string_view sceneName) {
-    GameObject::Create("EnemyManager", scene).AddComponent<EnemyManager>();
+    auto& registry = GameObject::Create("EnemyManager", scene).AddComponent<EnemyManager>();
     BuildHud(scene, sceneName);
-    BuildSunAndMusic(scene);
-    BuildLevels(scene);
+    BuildMusic(scene);
+    BuildLevels(scene, registry);
 }
 
 }  // namespace
