@@ -9,6 +9,7 @@
 #include "engine/render/Rig.h"
 #include "engine/render/RigBuilder.h"
 #include "engine/scene/Templates.h"
+#include "game/armory/WeaponDamage.h"
 #include "game/combat/HitBody.h"
 #include "game/combat/LockOnIndicator.h"
 #include "packages/character/CharacterInput.h"
@@ -54,7 +55,8 @@ void BuildHero(GameObject& root) {
     root.AddComponent<CharacterInput>();
     root.AddComponent<CharacterMotor>();
     AddItems(root, root.AddComponent<ItemManager>());
-    root.AddComponent<MeleeCombat>();
+    // The variant bought and equipped in the armory sets how hard each weapon hits.
+    root.AddComponent<MeleeCombat>().damageScale = &WeaponDamage::Scale;
     // Arrows reach wave enemies' hit bodies; a locked target shows its indicator.
     root.AddComponent<ShooterManager>().onArrowHit.Add(&HitBody::OnProjectileHit);
     LockOnIndicator::Follow(root.AddComponent<LockOn>());
