@@ -9,9 +9,11 @@
 #include "app/kage/CommandTable.h"
 #include "app/kage/DriverContext.h"
 #include "app/kage/ValueFormat.h"
+#include "content/scenes/arena/ArenaCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/scene/SceneManager.h"
 #include "packages/character/CharacterInput.h"
 #include "packages/character/CharacterMotor.h"
 #include "packages/character/HealthController.h"
@@ -179,10 +181,18 @@ Answer Goto(DriverContext& context, const CommandArgs& args) {
                          ValueFormat::Number(at.x) + " " + ValueFormat::Number(at.z) + ")");
 }
 
+// Turns the hero at once; the view swings round behind it too, since a drawn bow aims
+// along the camera.
+void FaceTowards(Hero& h, Vector3 direction) {
+    h.motor.FaceDirection(direction);
+    if (auto* orbit = FindObjectOfType<content::ArenaCamera>()) {
+        orbit->yaw = h.object.transform().forward().yaw();
+    }
+}
+
 Answer Face(DriverContext& context, const CommandArgs& args) {
     Hero h = LivingHero();
-    h.motor.FaceDirection(context.Object(args, 0).transform().position() -
-                          h.object.transform().position());
+    FaceTowards(h, context.Object(args, 0).transform().position() - h.object.transform().position());
     return Answer::Ok();
 }
 
@@ -281,7 +291,7 @@ Answer Fight(DriverContext& context, const CommandArgs& args) {
             const Vector3 to = foe.transform().position() - h.object.transform().position();
             if (h.shooter.bowInHand()) {
                 h.input.SetMoveOverride({});
-                h.motor.FaceDirection(to);
+                FaceTowards(h, to);
                 const bool full = h.shooter.drawPower() >= 1;
                 if (full) ++swings;
                 h.input.SetDrawHeld(!full);
