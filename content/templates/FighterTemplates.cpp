@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/HeroLook.h"
 #include "content/world/Look.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -164,6 +165,7 @@ void Build(GameObject& root, const Fighter& f) {
     root.transform().localScale = Vector3::one() * f.scale;
     Rig& rig = RigBuilder::Build(root);
     Dress(rig, OutfitOf(f.name));
+    ArmFighter(root, f.attack.weaponKind);
     AddHitBoxes(rig, root.layer);
     root.AddComponent<Animator>().controller = HumanoidController::Shared();
     auto& health = root.AddComponent<HealthController>();

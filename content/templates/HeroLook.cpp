@@ -1,5 +1,6 @@
 #include "content/templates/HeroLook.h"
 
+#include <iterator>
 #include <span>
 
 #include "content/world/Look.h"
@@ -50,7 +51,17 @@ void ShapeItems(Transform& rightHand, Transform& leftHand) {
     shape(leftHand, "Bow", kBow);
 }
 
+// By the animator's weapon kind, 1 axe ... 6 bow.
+constexpr std::span<const PropPiece> kByKind[] = {{}, kAxe, kClub, kMace, kSword, kHammer, kBow};
+constexpr int kBowKind = 6;
+
 }  // namespace
+
+void ArmFighter(GameObject& fighter, int weaponKind) {
+    if (weaponKind <= 0 || weaponKind >= static_cast<int>(std::size(kByKind))) return;
+    Transform* hand = fighter.GetComponent<Rig>()->bone(weaponKind == kBowKind ? "Hand_L" : "Hand_R");
+    AddPieces(hand->gameObject().CreateChild("weapon"), kByKind[weaponKind]);
+}
 
 void DressHero(GameObject& hero) {
     Rig& rig = *hero.GetComponent<Rig>();

@@ -11,4 +11,8 @@ namespace kage::content {
 // `hero` is a hero built by BuildHero.
 void DressHero(GameObject& hero);
 
+// Puts the weapon of the animator's kind (1 axe ... 5 hammer in the right hand, 6 the bow in
+// the left; 0 nothing) in a fighter's hand as a child "weapon", shaped as the hero's.
+void ArmFighter(GameObject& fighter, int weaponKind);
+
 }  // namespace kage::content
