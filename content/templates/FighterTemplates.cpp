@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/HeroLook.h"
 #include "content/world/Look.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -10,10 +11,13 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/HumanoidController.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/physics/Ragdoll.h"
 #include "engine/render/RigBuilder.h"
 #include "engine/scene/Templates.h"
 #include "game/combat/MiniMapActivator.h"
 #include "game/combat/DeathHandler.h"
+#include "game/combat/LockOnIndicator.h"
 #include "packages/character/AIController.h"
 #include "packages/character/HealthController.h"
 #include "packages/character/HitBox.h"
@@ -135,6 +139,22 @@ void AddHitBoxes(Rig& rig, int layer) {
     }
 }
 
+// A glowing gold point over the head, shown while the hero's lock-on holds this fighter.
+constexpr Color kLockOnMark{0.93f, 0.74f, 0.26f, 1};
+constexpr Color kLockOnGlow{0.55f, 0.42f, 0.12f, 1};
+constexpr Vector3 kLockOnMarkAt{0, 2.25f, 0};
+constexpr Vector3 kLockOnMarkSize{0.3f, 0.4f, 0.3f};
+
+void AddLockOnIndicator(GameObject& root) {
+    GameObject& mark = root.CreateChild("lockOnIndicator");
+    mark.transform().localPosition = kLockOnMarkAt;
+    mark.transform().localScale = kLockOnMarkSize;
+    mark.transform().localRotation = Quaternion::Euler(180, 0, 0);  // tip down, at the head
+    Paint(mark, MeshPrimitives::Cone(), kLockOnMark).material()->emissive = kLockOnGlow;
+    mark.SetActive(false);
+    root.AddComponent<LockOnIndicator>().indicator = mark;
+}
+
 // How each kind dresses, so a player tells them apart at a glance.
 Outfit OutfitOf(std::string_view name) {
     if (name == "giant") return {{0.22f, 0.16f, 0.12f, 1}, {0.72f, 0.52f, 0.40f, 1}, {0.83f, 0.63f, 0.16f, 1}};
@@ -151,6 +171,7 @@ void Build(GameObject& root, const Fighter& f) {
     root.transform().localScale = Vector3::one() * f.scale;
     Rig& rig = RigBuilder::Build(root);
     Dress(rig, OutfitOf(f.name));
+    ArmFighter(root, f.attack.weaponKind);
     AddHitBoxes(rig, root.layer);
     root.AddComponent<Animator>().controller = HumanoidController::Shared();
     auto& health = root.AddComponent<HealthController>();
@@ -170,6 +191,7 @@ void Build(GameObject& root, const Fighter& f) {
     ai.lightBlowsStagger = f.lightBlowsStagger;
     ai.attack = f.attack;
     ai.detection = f.detection;
+    if (enemy) AddLockOnIndicator(root);
     // Its map marker; in the first campaign the marker also registers the fighter with the
     // enemy registry when it first starts.
     root.AddComponent<MiniMapItem>().type = static_cast<int>(enemy ? NPCType::Enemy : NPCType::Companion);
@@ -188,6 +210,9 @@ void RegisterFighterTemplates() {
     for (const Fighter& f : Fighters()) {
         Templates::Register(std::string(f.name), [f](GameObject& root) { Build(root, f); });
     }
+    Templates::Register(std::string(kBanditBodyTemplate), [](GameObject& root) {
+        Dress(*Ragdoll::Build(root).gameObject().GetComponent<Rig>(), OutfitOf("bandit"));
+    });
 }
 
 }  // namespace kage::content

@@ -17,8 +17,11 @@ inline constexpr std::string_view kGiantTemplate = "giant";
 inline constexpr std::string_view kRunnerTemplate = "runner";
 inline constexpr std::string_view kZombieTemplate = "zombie";
 inline constexpr std::string_view kCompanionTemplate = "companion";
+// A bandit's body for a ragdoll death (DamageManager's `deadbody`): the rig of bodies and
+// joints in the bandits' dress, posed like the fighter when it falls.
+inline constexpr std::string_view kBanditBodyTemplate = "banditBody";
 
-// Every fighter template's name, in the order above.
+// Every fighter template's name, in the order above (the body is no fighter).
 [[nodiscard]] std::vector<std::string_view> FighterTemplateNames();
 
 void RegisterFighterTemplates();

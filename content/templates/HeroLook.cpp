@@ -1,6 +1,8 @@
 #include "content/templates/HeroLook.h"
 
+#include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,7 +104,19 @@ void ShapeItems(Transform& rightHand, Transform& leftHand) {
     StringBow(leftHand.Find("Bow")->gameObject());
 }
 
+// The animator's weapon kinds: 1 axe ... 5 hammer are kMelee's, 6 the bow.
+constexpr int kBowKind = 6;
+
 }  // namespace
+
+// A fighter's weapon is the kind's first variant, in its metal.
+void ArmFighter(GameObject& fighter, int weaponKind) {
+    if (weaponKind <= 0 || weaponKind > kBowKind) return;
+    Transform* hand = fighter.GetComponent<Rig>()->bone(weaponKind == kBowKind ? "Hand_L" : "Hand_R");
+    GameObject& weapon = hand->gameObject().CreateChild("weapon");
+    if (weaponKind == kBowKind) return AddPieces(weapon, kBow);
+    AddPieces(weapon, kMelee[weaponKind - 1].pieces(kWeaponMetals[0].color));
+}
 
 void DressHero(GameObject& hero) {
     Rig& rig = *hero.GetComponent<Rig>();

@@ -14,4 +14,8 @@ namespace kage::content {
 // outside the playable characters dresses the first.
 void DressHero(GameObject& hero);
 
+// Puts the weapon of the animator's kind (1 axe ... 5 hammer in the right hand, 6 the bow in
+// the left; 0 nothing) in a fighter's hand as a child "weapon", shaped as the hero's.
+void ArmFighter(GameObject& fighter, int weaponKind);
+
 }  // namespace kage::content

@@ -57,6 +57,7 @@ void BuildHero(GameObject& root) {
     root.AddComponent<CharacterInput>();
     root.AddComponent<CharacterMotor>();
     AddItems(root, root.AddComponent<ItemManager>());
+    // The variant bought and equipped in the armory sets how hard each weapon hits.
     root.AddComponent<MeleeCombat>();
     // Arrows reach wave enemies' hit bodies; a locked target shows its indicator.
     root.AddComponent<ShooterManager>().onArrowHit.Add(&HitBody::OnProjectileHit);

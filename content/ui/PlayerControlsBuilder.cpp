@@ -89,9 +89,13 @@ void BuildCombat(PlayerUIManager& ui, PlayerControlsLink& link, GameObject& set)
     ui.bowZoomButton = Touch(set, "bowZoomButton", {880, 500, 90, 90}, "AIM").gameObject();
 }
 
-// Two bars either side of the screen's centre that fill as the bow is drawn.
-void BuildBowPrecision(PlayerUIManager& ui, GameObject& set) {
-    auto bar = [&set](const char* name, Rect rect) {
+// Two bars either side of the screen's centre that fill as the bow is drawn; hidden unless
+// the bow is in hand.
+void BuildBowPrecision(PlayerUIManager& ui, PlayerControlsLink& link, GameObject& set) {
+    GameObject& display = Panel(set, "bowPrecision", kFullScreen);
+    display.SetActive(false);
+    link.bowPrecision = display;
+    auto bar = [&set = display](const char* name, Rect rect) {
         Block(set, std::string(name) + "Back", rect, {0, 0, 0, 0.35f});
         Image& fill = Picture(set, name, rect, "bow_precision");
         fill.type = ImageType::Filled;
@@ -119,7 +123,7 @@ PlayerUIManager& BuildPlayerControls(GameObject& canvas, HudMenuManager& hud) {
     ui.climbControl = Set(root, "climbControl", "CLIMBING");
     for (auto* set : {&ui.horseControl, &ui.swimControl, &ui.climbControl}) (*set)->SetActive(false);
     BuildWeapons(ui, *ui.thirdPersonControl);
-    BuildBowPrecision(ui, *ui.thirdPersonControl);
+    BuildBowPrecision(ui, link, *ui.thirdPersonControl);
     BuildCombat(ui, link, *ui.thirdPersonControl);
     ui.bowZoomButton->SetActive(false);
     BuildJoystick(ui, root);

@@ -79,6 +79,11 @@ void PlayerControlsLink::LinkHero() {
     if (auto* shooter = hero->GetComponent<ShooterManager>()) {
         shooter->onBowShown.Add(call({&PlayerUIManager::ShowBowZoomButton}));
         shooter->onBowHidden.Add(call({&PlayerUIManager::HideBowZoomButton}));
+        auto showPrecision = [display = bowPrecision](bool shown) {
+            return [display, shown] { if (display) display->SetActive(shown); };
+        };
+        shooter->onBowShown.Add(showPrecision(true));
+        shooter->onBowHidden.Add(showPrecision(false));
         shooter->onDrawPowerChanged.Add([ui](float power) { if (ui) ui->UpdateBowPercision(power); });
     }
 }

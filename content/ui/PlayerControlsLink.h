@@ -18,6 +18,7 @@ class PlayerControlsLink final : public Behaviour {
     Ref<PlayerUIManager> controls;
     Ref<GameObject> hero;
     Ref<TouchButton> crouchButton;
+    Ref<GameObject> bowPrecision;  // the precision display, shown while the bow is in hand
 
     // Subscribes to the buttons and the hero; once.
     void Link();

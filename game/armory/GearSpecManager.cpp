@@ -10,7 +10,7 @@ using Bars = GearSpecManager::Bars;
 constexpr int kRatedVariants =
     GearSpecManager::kLastRatedVariant - GearSpecManager::kFirstRatedVariant + 1;
 
-// Display levels by kind (Axe to Bow), then variant 1 to 5. No gameplay value comes from them.
+// Levels by kind (Axe to Bow), then variant 1 to 5.
 constexpr Bars kBars[WeaponCategory::kCount][kRatedVariants] = {
     // Axe
     {{0.5f, 0.65f, 0.7f, 0.75f},
@@ -64,8 +64,14 @@ void GearSpecManager::SetSpecs(SelectedWeaponType type, int gunID) {
         label != nullptr && gunID >= 0 && static_cast<size_t>(gunID) < names->size()) {
         label->text = LanguageManager::Localize((*names)[static_cast<size_t>(gunID)]);
     }
-    if (gunID < kFirstRatedVariant || gunID > kLastRatedVariant) return;
-    ShowBars(kBars[static_cast<int>(type)][gunID - kFirstRatedVariant]);
+    if (const Bars* bars = BarsOf(type, gunID)) ShowBars(*bars);
+}
+
+const GearSpecManager::Bars* GearSpecManager::BarsOf(SelectedWeaponType type, int gunID) {
+    const int kind = static_cast<int>(type);
+    if (kind < 0 || kind >= WeaponCategory::kCount) return nullptr;
+    if (gunID < kFirstRatedVariant || gunID > kLastRatedVariant) return nullptr;
+    return &kBars[kind][gunID - kFirstRatedVariant];
 }
 
 const std::vector<std::string>* GearSpecManager::NamesOf(SelectedWeaponType type) const {

@@ -46,6 +46,8 @@ class GearSpecManager : public Behaviour {
     void SetBowSpecs(int gunID) { SetSpecs(SelectedWeaponType::Bow, gunID); }
     // Shows variant gunID of `type`; a value outside Axe to Bow changes nothing.
     void SetSpecs(SelectedWeaponType type, int gunID);
+    // The bar levels of variant gunID of `type`; nullptr for a variant without levels.
+    [[nodiscard]] static const Bars* BarsOf(SelectedWeaponType type, int gunID);
 
   private:
     [[nodiscard]] const std::vector<std::string>* NamesOf(SelectedWeaponType type) const;

@@ -1,5 +1,6 @@
 #include "packages/character/MeleeCombat.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -38,14 +39,34 @@ void MeleeCombat::Awake() {
     }
 }
 
+// After every Awake, so that the motor's hit reaction is already set when OnDamaged sees a blow.
+void MeleeCombat::Start() {
+    if (health_) damageToken_ = health_->onReceiveDamage.Add([this](const Damage& d) { OnDamaged(d); });
+}
+
 void MeleeCombat::OnDestroy() {
     if (animator_) animator_->onAnimationEvent.Remove(eventToken_);
+    if (health_) health_->onReceiveDamage.Remove(damageToken_);
+}
+
+void MeleeCombat::OnDamaged(const Damage& damage) {
+    if (swingLeft_ <= 0 || struck_) return;
+    if (damage.heavy) {
+        EndSwing();
+    } else if (animator_) {
+        animator_->ResetTrigger("Hit");
+    }
+}
+
+void MeleeCombat::EndSwing() {
+    swingLeft_ = 0;
+    if (animator_) animator_->speed = 1;
 }
 
 void MeleeCombat::Update() {
     if (swingLeft_ > 0) {
         swingLeft_ -= Time::deltaTime;
-        if (swingLeft_ <= 0 && animator_) animator_->speed = 1;
+        if (swingLeft_ <= 0) EndSwing();
     }
     if (!input_) return;
     SetBlocking(input_->intent().blockHeld);
@@ -77,6 +98,10 @@ bool MeleeCombat::Attack(bool heavy) {
     }
     onAttack.Invoke(heavy);
     return true;
+}
+
+int MeleeCombat::SwingDamage(bool heavy) const {
+    return heavy ? spec().heavyDamage : spec().lightDamage;
 }
 
 bool MeleeCombat::InReachAndArc(const HealthController& target) const {
@@ -125,7 +150,7 @@ void MeleeCombat::StrikeNow() {
     for (auto& [owner, box] : struck) {
         MeleeHit hit;
         hit.target = &owner->gameObject();
-        hit.damage.value = heavy_ ? weapon.heavyDamage : weapon.lightDamage;
+        hit.damage.value = SwingDamage(heavy_);
         hit.damage.kind = DamageKind::Melee;
         hit.damage.zone = box->zone;
         hit.damage.sender = &gameObject();

@@ -5,6 +5,10 @@
 // fighter nearest to where the weapon strikes (chest height for a light swing, head height
 // for a heavy one) and that no wall shields. Each fighter is hit once per swing. Blocking is
 // possible with the sword in hand or with a shield.
+//
+// A swing under way is committed: a light blow taken meanwhile hurts but does not make the
+// fighter flinch out of it; a heavy blow ends it without a strike.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -38,6 +42,7 @@ class MeleeCombat final : public Behaviour {
     Event<bool> onAttack;  // a swing began (true: heavy)
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
 
@@ -50,11 +55,15 @@ class MeleeCombat final : public Behaviour {
     [[nodiscard]] bool attacking() const { return swingLeft_ > 0; }
     [[nodiscard]] int weaponKind() const;
     [[nodiscard]] const MeleeWeaponSpec& spec() const { return MeleeSpec(weaponKind()); }
+    // Hit points the swing deals before its zone's scale.
+    [[nodiscard]] int SwingDamage(bool heavy) const;
 
   private:
     [[nodiscard]] bool InReachAndArc(const HealthController& target) const;
     // A wall between the fighter's chest and that point of a target.
     [[nodiscard]] bool Walled(Vector3 point) const;
+    void OnDamaged(const Damage& damage);
+    void EndSwing();
 
     Ref<Animator> animator_;
     Ref<CharacterInput> input_;
@@ -62,6 +71,7 @@ class MeleeCombat final : public Behaviour {
     Ref<ItemManager> items_;
     Ref<HealthController> health_;
     uint64_t eventToken_ = 0;
+    uint64_t damageToken_ = 0;
     float swingLeft_ = 0;
     bool heavy_ = false;
     bool struck_ = false;

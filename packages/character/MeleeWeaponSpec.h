@@ -2,7 +2,7 @@
 // How each weapon kind fights: damage of the light and the heavy swing, reach (metres from
 // the fighter's centre to where the blow still lands), arc (degrees, centred ahead) and
 // speed (the swing animation's playback rate). Heavier weapons hit harder, slower and
-// wider; a bandit's 100 hit points take a different number of body blows from each.
+// wider. Every variant of a kind fights as its kind.
 namespace kage {
 
 struct MeleeWeaponSpec {

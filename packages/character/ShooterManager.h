@@ -20,7 +20,7 @@ class ItemManager;
 class ShooterManager final : public Behaviour {
   public:
     float drawTime = 1.0f;        // seconds to full power
-    float maxArrowSpeed = 45.0f;  // m/s at full power: about 25 m from a standing shot
+    float maxArrowSpeed = 45.0f;  // m/s at full power: a body hit out to about 30 m
     float minPower = 0.05f;       // a lighter tug lets the string go without a shot
     float aimElevation = 3.0f;    // degrees above the facing
     float launchHeight = 1.5f;    // metres above the feet

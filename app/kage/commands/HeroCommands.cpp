@@ -9,9 +9,13 @@
 #include "app/kage/CommandTable.h"
 #include "app/kage/DriverContext.h"
 #include "app/kage/ValueFormat.h"
+#include "packages/character/ThirdPersonCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneManager.h"
 #include "packages/character/CharacterInput.h"
 #include "packages/character/CharacterMotor.h"
 #include "packages/character/HealthController.h"
@@ -34,6 +38,10 @@ constexpr float kArrive = 0.5f;
 constexpr float kCorner = 0.2f;
 // Melee closes to this share of the weapon's reach before swinging.
 constexpr float kCloseIn = 0.8f;
+// The bow shoots from within this distance (metres), where a full draw flies flat, and with
+// nothing solid between the hero's chest and the foe's.
+constexpr float kBowRange = 20;
+constexpr float kChest = 1.3f;
 
 struct Hero {
     GameObject& object;
@@ -179,10 +187,18 @@ Answer Goto(DriverContext& context, const CommandArgs& args) {
                          ValueFormat::Number(at.x) + " " + ValueFormat::Number(at.z) + ")");
 }
 
+// Turns the hero at once; the view swings round behind it too, since a drawn bow aims
+// along the camera.
+void FaceTowards(Hero& h, Vector3 direction) {
+    h.motor.FaceDirection(direction);
+    if (auto* orbit = FindObjectOfType<ThirdPersonCamera>()) {
+        orbit->yaw = h.object.transform().forward().yaw();
+    }
+}
+
 Answer Face(DriverContext& context, const CommandArgs& args) {
     Hero h = LivingHero();
-    h.motor.FaceDirection(context.Object(args, 0).transform().position() -
-                          h.object.transform().position());
+    FaceTowards(h, context.Object(args, 0).transform().position() - h.object.transform().position());
     return Answer::Ok();
 }
 
@@ -267,6 +283,14 @@ Answer Action(DriverContext& context, const CommandArgs&) {
     return Answer::Ok();
 }
 
+bool InBowShot(const Hero& h, const GameObject& foe) {
+    const Vector3 from = h.object.transform().position() + Vector3::up() * kChest;
+    const Vector3 to = foe.transform().position() + Vector3::up() * kChest;
+    if ((to - from).flatMagnitude() > kBowRange) return false;
+    RaycastHit hit;
+    return !Physics::Linecast(from, to, hit, LayerMask::GetMask({"Default", "Ground"}));
+}
+
 Answer Fight(DriverContext& context, const CommandArgs& args) {
     Hero h = LivingHero();
     GameObject& foe = context.Object(args, 0);
@@ -279,9 +303,14 @@ Answer Fight(DriverContext& context, const CommandArgs& args) {
         [&] {
             if (foeHealth->isDead() || h.health.isDead()) return true;
             const Vector3 to = foe.transform().position() - h.object.transform().position();
+            // Closing in keeps a draw under way held, so that every arrow loosed is counted.
+            if (h.shooter.bowInHand() && !InBowShot(h, foe)) {
+                h.input.SetMoveOverride(to);
+                return false;
+            }
             if (h.shooter.bowInHand()) {
                 h.input.SetMoveOverride({});
-                h.motor.FaceDirection(to);
+                FaceTowards(h, to);
                 const bool full = h.shooter.drawPower() >= 1;
                 if (full) ++swings;
                 h.input.SetDrawHeld(!full);

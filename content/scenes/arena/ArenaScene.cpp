@@ -4,6 +4,7 @@
 
 #include "content/scenes/arena/ArenaStart.h"
 #include "content/templates/CameraRigTemplate.h"
+#include "content/templates/FighterTemplates.h"
 #include "content/templates/HeroLook.h"
 #include "content/templates/HeroTemplate.h"
 #include "content/ui/NoInternetPopupBuilder.h"
@@ -26,9 +27,12 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/DamageManager.h"
 #include "game/combat/PlayerUIManager.h"
 #include "game/missions/HudMenuManager.h"
 #include "game/missions/PlayerSpawnerMenuManager.h"
+#include "packages/character/CharacterInput.h"
+#include "packages/character/HealthController.h"
 #include "packages/character/ThirdPersonCamera.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/minimap/MiniMapItem.h"
@@ -93,6 +97,29 @@ void MarkOnMap(const GameObject& level, std::string_view name, int type) {
     item->showOnStart = true;
 }
 
+constexpr std::string_view kBandits[] = {"banditSword", "banditClub", "banditBow"};
+// Long enough to watch the body come to rest and lie there.
+constexpr int kBodyLifeTime = 8;
+
+// The bandits die as the game's wave enemies can: their death swaps them for a ragdoll body
+// posed like them (DamageManager), which lies a few seconds before both are gone. Their
+// marker leaves the minimap at once.
+void DieAsRagdolls(const GameObject& level) {
+    for (std::string_view name : kBandits) {
+        Transform* bandit = level.transform().Find(name);
+        auto* health = bandit ? bandit->gameObject().GetComponent<HealthController>() : nullptr;
+        if (!health) continue;
+        auto& death = bandit->gameObject().AddComponent<DamageManager>();
+        death.deathType = DeathType::Ragdoll;
+        death.deadbody = std::string(kBanditBodyTemplate);
+        death.deadBodyLifeTime = kBodyLifeTime;
+        health->onDead.Add([body = Ref<DamageManager>(death)](GameObject& dead) {
+            if (auto* marker = dead.GetComponent<MiniMapItem>()) marker->Hide();
+            if (body) body->Dead();
+        });
+    }
+}
+
 void BuildCanvas(Scene& scene, const GameObject& level, GameObject& hero) {
     GameObject& canvas = GameObject::Create("Canvas", scene);
     canvas.AddComponent<RectTransform>(kFullScreen);
@@ -108,7 +135,7 @@ void BuildCanvas(Scene& scene, const GameObject& level, GameObject& hero) {
     MarkOnMap(level, "walkerA", kCompanionMarker);
     MarkOnMap(level, "walkerB", kCompanionMarker);
     MarkOnMap(level, "dummy", kEnemyMarker);
-    for (std::string_view bandit : {"banditSword", "banditClub", "banditBow"}) MarkOnMap(level, bandit, kEnemyMarker);
+    for (std::string_view bandit : kBandits) MarkOnMap(level, bandit, kEnemyMarker);
     MarkOnMap(level, "companion", kCompanionMarker);
     MarkOnMap(level, "horse", kHorseMarker);
     MarkOnMap(level, "towerLadder", kWaypointMarker);
@@ -151,6 +178,7 @@ void BuildArenaScene(Scene& scene) {
     }
     GameObject& root = LevelBuilder::Build(level.value(), scene);
     root.SetActive(true);
+    DieAsRagdolls(root);
     GameObject& hero = BuildArenaHero(scene, root);
     BuildCamera(scene, hero);
     BuildMusic(scene);

@@ -5,9 +5,11 @@
 #include "content/templates/FighterTemplates.h"
 #include "content/world/LevelBuilder.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Ragdoll.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Rig.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/LockOnIndicator.h"
 #include "packages/character/AIController.h"
 #include "packages/character/HealthController.h"
 #include "packages/character/HitBox.h"
@@ -46,6 +48,32 @@ TEST_F(FighterTemplatesTest, EveryFighterIsARiggedAnimatedWalkerWithThreeHitZone
         }
         EXPECT_EQ(zones, (std::set<HitZone>{HitZone::Head, HitZone::Body, HitZone::Legs})) << name;
     }
+}
+
+// The weapon a fighter swings is in its hand (the bow in the left); an enemy carries a hidden
+// lock-on mark over its head, the companion none.
+TEST_F(FighterTemplatesTest, FightersHoldTheirWeaponAndEnemiesCarryALockOnMark) {
+    for (std::string_view name : content::FighterTemplateNames()) {
+        const AIController& ai = Make(name);
+        const Rig& rig = *ai.gameObject().GetComponent<Rig>();
+        const bool bow = ai.attack.weaponKind == 6;
+        const Transform* weapon = rig.bone(bow ? "Hand_L" : "Hand_R")->Find("weapon");
+        EXPECT_EQ(weapon != nullptr, ai.attack.weaponKind != 0) << name;
+        const auto* mark = ai.gameObject().GetComponent<LockOnIndicator>();
+        ASSERT_EQ(mark != nullptr, ai.team == AITeam::Enemy) << name;
+        if (mark == nullptr) continue;
+        ASSERT_TRUE(mark->indicator) << name;
+        EXPECT_FALSE(mark->indicator->activeSelf()) << name;
+        EXPECT_GT(mark->indicator->transform().position().y, rig.bone("Head")->position().y) << name;
+    }
+}
+
+TEST_F(FighterTemplatesTest, TheBanditBodyIsARagdoll) {
+    GameObject* body = Instantiate(content::kBanditBodyTemplate);
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->GetComponent<Ragdoll>(), nullptr);
+    EXPECT_FALSE(body->GetComponent<Ragdoll>()->bones().empty());
+    EXPECT_NE(body->GetComponent<Rig>()->bone("Head")->Find("look"), nullptr) << "dressed";
 }
 
 TEST_F(FighterTemplatesTest, TheKindsDifferWhereTheirNamesSay) {

@@ -92,6 +92,30 @@ TEST_F(MeleeTest, TheBlowLandsAtTheSwingsHitMomentNotAtThePress) {
     EXPECT_EQ(dummy.currentHealth, 100 - MeleeSpec(5).lightDamage) << "one blow only";
 }
 
+// A blow taken while the hammer comes down: a light one hurts but the swing still lands; a
+// heavy one ends the swing without a strike, and the hero may swing again at once.
+TEST_F(MeleeTest, ALightBlowDoesNotBreakASwingUnderWayAHeavyOneDoes) {
+    for (const bool heavy : {false, true}) {
+        Runtime::Reset();
+        Ground();
+        GameObject& hero = Hero();
+        hero.GetComponent<ItemManager>()->EquipWeapon(ItemKind::Hammer);
+        HealthController& dummy = Dummy("dummy", {0, 0, 1.2f});
+        auto& melee = *hero.GetComponent<MeleeCombat>();
+        InputOf(hero).Press(HeroButton::LightAttack);
+        Seconds(0.3f);
+        Damage blow;
+        blow.value = 10;
+        blow.heavy = heavy;
+        blow.sender = &dummy.gameObject();
+        EXPECT_EQ(hero.GetComponent<HealthController>()->TakeDamage(blow), 10);
+        EXPECT_EQ(melee.attacking(), !heavy) << (heavy ? "heavy" : "light");
+        Seconds(2);
+        EXPECT_EQ(dummy.currentHealth, heavy ? 100 : 100 - MeleeSpec(5).lightDamage) << (heavy ? "heavy" : "light");
+        EXPECT_TRUE(melee.Attack(false)) << "the hero can swing again";
+    }
+}
+
 TEST_F(MeleeTest, AWallBetweenShieldsTheFoe) {
     Ground();
     GameObject& hero = Hero();
