@@ -9,6 +9,7 @@
 #include "content/scenes/menu/SelectionScreens.h"
 #include "content/ui/StorePopups.h"
 #include "content/ui/Call.h"
+#include "content/ui/LoadingPanel.h"
 #include "content/ui/NoInternetPopupBuilder.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
@@ -103,25 +104,6 @@ void BuildMenus(GameObject& canvasRoot, CanvasHandler& canvas) {
 }
 
 // ---- loading panels ----
-
-// The full-screen loading look: art, status line and bar, wired into `loading`.
-GameObject& BuildLoadingPanel(GameObject& parent, std::string name, LoadingScreen& loading,
-                              float titleY = 200) {
-    GameObject& panel = Picture(parent, std::move(name), kFullScreen, "loading_bg").gameObject();
-    panel.GetComponent<Image>()->raycastTarget = true;  // the menu below waits
-    panel.SetActive(false);
-    Label(panel, "titleText", {0, titleY, 1280, 150}, "KAGE", 130).bold = true;
-    Picture(panel, "accentLine", {560, titleY + 152, 160, 4}, "").color = palette::kAccent;
-    Text& message = Label(panel, "loadingMessageText", {140, 582, 1000, 40}, "", 26);
-    GameObject& track = Picture(panel, "loadingBar", {140, 642, 1000, 18}, "bar_bg").gameObject();
-    Image& bar = Picture(track, "loadingSlider", {0, 0, 1000, 18}, "bar_fill");
-    bar.type = ImageType::Filled;
-    bar.SetFillAmount(0);
-    loading.loadingScreen = panel;
-    loading.loadingMessageText = message;
-    loading.loadingSlider = bar;
-    return panel;
-}
 
 // The short overlay with the medium-rectangle ad space in the middle.
 GameObject& BuildMrecOverlay(GameObject& parent, std::string name) {

@@ -4,6 +4,7 @@
 
 #include "content/scenes/gameplay/HudPanels.h"
 #include "content/scenes/gameplay/ResultsPanel.h"
+#include "content/ui/LoadingPanel.h"
 #include "content/ui/NoInternetPopupBuilder.h"
 #include "content/ui/PlayerControlsBuilder.h"
 #include "content/ui/Widgets.h"
@@ -127,6 +128,7 @@ void BuildHud(Scene& scene, std::string_view sceneName) {
     hud.gameOverMenu = BuildResultsPanel(canvas, hud).gameObject();
     hud.viewAdMenu->transform().SetAsLastSibling();
     BuildInfoPopup(canvas, hud);
+    BuildLoadingPanel(canvas, "loadingScreen", hud.loading);
     hud.noInternetAvailablePopup = BuildNoInternetPopup(canvas).gameObject();
 }
 
