@@ -5,6 +5,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/arena/ArenaScene.h"
+#include "content/scenes/gameplay/GameplayScene.h"
 #include "content/scenes/PlaceholderScene.h"
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/FighterTemplates.h"
@@ -20,6 +21,8 @@ void RegisterContent() {
     SceneManager::Register(std::string(kBootSceneName), BuildBootScene);
     SceneManager::Register(std::string(kMenuSceneName), BuildMenuScene);
     SceneManager::Register(std::string(kArenaSceneName), BuildArenaScene);
+    SceneManager::Register(std::string(kStoryOneSceneName), BuildStoryOneScene);
+    SceneManager::Register(std::string(kStoryTwoSceneName), BuildStoryTwoScene);
     RegisterPreviewCameraTemplate();
     RegisterArenaWalkerTemplate();
     RegisterFighterTemplates();

@@ -7,8 +7,9 @@
 #include "content/scenes/menu/MainMenuScreen.h"
 #include "content/scenes/menu/ProfilePopups.h"
 #include "content/scenes/menu/SelectionScreens.h"
-#include "content/scenes/menu/StorePopups.h"
+#include "content/ui/StorePopups.h"
 #include "content/ui/Call.h"
+#include "content/ui/LoadingPanel.h"
 #include "content/ui/NoInternetPopupBuilder.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,7 @@
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerDataController.h"
 #include "game/store/MRECViewer.h"
+#include "game/store/StoreManager.h"
 #include "packages/tween/TweenAnimation.h"
 
 namespace kage::content {
@@ -103,25 +105,6 @@ void BuildMenus(GameObject& canvasRoot, CanvasHandler& canvas) {
 
 // ---- loading panels ----
 
-// The full-screen loading look: art, status line and bar, wired into `loading`.
-GameObject& BuildLoadingPanel(GameObject& parent, std::string name, LoadingScreen& loading,
-                              float titleY = 200) {
-    GameObject& panel = Picture(parent, std::move(name), kFullScreen, "loading_bg").gameObject();
-    panel.GetComponent<Image>()->raycastTarget = true;  // the menu below waits
-    panel.SetActive(false);
-    Label(panel, "titleText", {0, titleY, 1280, 150}, "KAGE", 130).bold = true;
-    Picture(panel, "accentLine", {560, titleY + 152, 160, 4}, "").color = palette::kAccent;
-    Text& message = Label(panel, "loadingMessageText", {140, 582, 1000, 40}, "", 26);
-    GameObject& track = Picture(panel, "loadingBar", {140, 642, 1000, 18}, "bar_bg").gameObject();
-    Image& bar = Picture(track, "loadingSlider", {0, 0, 1000, 18}, "bar_fill");
-    bar.type = ImageType::Filled;
-    bar.SetFillAmount(0);
-    loading.loadingScreen = panel;
-    loading.loadingMessageText = message;
-    loading.loadingSlider = bar;
-    return panel;
-}
-
 // The short overlay with the medium-rectangle ad space in the middle.
 GameObject& BuildMrecOverlay(GameObject& parent, std::string name) {
     LoadingScreen scratch{LoadingScreen::kMenuMessages};
@@ -168,13 +151,19 @@ void BuildPopups(GameObject& canvasRoot, CanvasHandler& canvas) {
     PutPopup(canvas, SubMenuNames::PRIVACY_POLICY, BuildPrivacyPolicyPopup(popups, canvas));
     PutPopup(canvas, SubMenuNames::LANGUAGE_POPUP, BuildLanguagePopup(popups, canvas));
     PutPopup(canvas, SubMenuNames::SETTING_POPUP, BuildSettingsPopup(popups, canvas));
-    PutPopup(canvas, SubMenuNames::STORE, BuildStorePopup(popups, canvas));
+    GameObject& store = BuildStorePopup(
+        popups, StoreType::Menu,
+        {Call(canvas, &CanvasHandler::OnClick_CloseSubMenu),
+         Call(canvas, &CanvasHandler::OnClick_OpenGrenadePopup),
+         Call(canvas, &CanvasHandler::OnClick_OpenHealthKitPopup)});
+    store.GetComponent<StoreManager>()->canvasHandler = canvas;
+    PutPopup(canvas, SubMenuNames::STORE, store);
     BuildInfoPopup(popups, canvas);
     BuildReservedSlot(popups, canvas, 6);
     PutPopup(canvas, SubMenuNames::LOADING, BuildMrecOverlay(popups, "loadingPopup"));
     for (int slot = 8; slot <= 10; ++slot) BuildReservedSlot(popups, canvas, slot);
-    PutPopup(canvas, SubMenuNames::GRENADE_STORE, BuildGrenadeStorePopup(popups));
-    PutPopup(canvas, SubMenuNames::HEALTH_KIT_STORE, BuildHealthKitStorePopup(popups));
+    PutPopup(canvas, SubMenuNames::GRENADE_STORE, BuildGrenadeStorePopup(popups, StoreType::Menu));
+    PutPopup(canvas, SubMenuNames::HEALTH_KIT_STORE, BuildHealthKitStorePopup(popups, StoreType::Menu));
     PutPopup(canvas, SubMenuNames::DAILY_REWARD, BuildDailyRewardPopup(popups, canvas));
     PutPopup(canvas, SubMenuNames::LEVEL_UP_POPUP, BuildLevelUpPopup(popups, canvas));
 }

@@ -15,15 +15,19 @@
 #include "engine/physics/Ragdoll.h"
 #include "engine/render/RigBuilder.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/MiniMapActivator.h"
 #include "game/combat/DeathHandler.h"
 #include "game/combat/LockOnIndicator.h"
 #include "packages/character/AIController.h"
 #include "packages/character/HealthController.h"
 #include "packages/character/HitBox.h"
+#include "packages/minimap/MiniMapItem.h"
 #include "packages/waypoints/WaypointMover.h"
 
 namespace kage::content {
 namespace {
+
+using NPCType = MiniMapActivator::NPCType;
 
 // The animator's weapon kinds the fighters use.
 constexpr int kUnarmed = 0, kAxe = 1, kClub = 2, kSword = 4, kBow = 6;
@@ -188,6 +192,10 @@ void Build(GameObject& root, const Fighter& f) {
     ai.attack = f.attack;
     ai.detection = f.detection;
     if (enemy) AddLockOnIndicator(root);
+    // Its map marker; in the first campaign the marker also registers the fighter with the
+    // enemy registry when it first starts.
+    root.AddComponent<MiniMapItem>().type = static_cast<int>(enemy ? NPCType::Enemy : NPCType::Companion);
+    root.AddComponent<MiniMapActivator>().npcType = enemy ? NPCType::Enemy : NPCType::Companion;
 }
 
 }  // namespace

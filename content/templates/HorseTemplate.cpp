@@ -8,7 +8,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/MiniMapActivator.h"
 #include "packages/character/Horse.h"
+#include "packages/minimap/MiniMapItem.h"
 
 namespace kage::content {
 namespace {
@@ -68,6 +70,8 @@ void BuildHorse(GameObject& horse) {
     reach.size = {1.6f, 1.8f, 2.6f};
     reach.center = {0, 0.9f, 0};
     horse.AddComponent<Horse>();
+    horse.AddComponent<MiniMapItem>().type = static_cast<int>(MiniMapActivator::NPCType::Horse);
+    horse.AddComponent<MiniMapActivator>().npcType = MiniMapActivator::NPCType::Horse;
 }
 
 }  // namespace

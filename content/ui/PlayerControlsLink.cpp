@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/combat/PlayerUIManager.h"
+#include "game/missions/PlayerSpawnerMenuManager.h"
 #include "packages/character/CharacterInput.h"
 #include "packages/character/CharacterMotor.h"
 #include "packages/character/ShooterManager.h"
@@ -87,8 +88,17 @@ void PlayerControlsLink::LinkHero() {
     }
 }
 
+// In a mission the spawner makes the hero once the briefing is up: the panel takes it then.
+void PlayerControlsLink::FollowSpawnedHero() {
+    const PlayerSpawnerMenuManager* spawner = PlayerSpawnerMenuManager::instance.get();
+    if (spawner == nullptr || !spawner->currentPlayer) return;
+    hero = spawner->currentPlayer;
+    Link();
+}
+
 // The motor raises nothing on mounting: the horse set follows its riding state.
 void PlayerControlsLink::Update() {
+    if (!hero) FollowSpawnedHero();
     if (!controls || !hero) return;
     auto* motor = hero->GetComponent<CharacterMotor>();
     const bool riding = motor && motor->state() == MotorState::Ride;

@@ -25,6 +25,7 @@ class PlayerControlsLink final : public Behaviour {
     void Update() override;
 
   private:
+    void FollowSpawnedHero();
     void LinkButtons();
     void LinkHero();
     bool linked_ = false;

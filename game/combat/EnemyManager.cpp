@@ -6,8 +6,26 @@
 #include "game/missions/MissionOutcome.h"
 #include "game/profile/Constants.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "packages/character/AIController.h"
 
 namespace kage {
+namespace {
+
+void MarkRegistered(GameObject& fighter) {
+    if (auto* ai = fighter.GetComponent<AIController>()) ai->registered = true;
+}
+
+}  // namespace
+
+void EnemyManager::AddEnemy(GameObject& enemy) {
+    currentEnemies.emplace_back(enemy);
+    MarkRegistered(enemy);
+}
+
+void EnemyManager::AddCompanion(GameObject& companion) {
+    currentCompanion.emplace_back(companion);
+    MarkRegistered(companion);
+}
 
 void EnemyManager::EnemyKilled(GameObject& enemy) {
     const auto it = std::find_if(currentEnemies.begin(), currentEnemies.end(),

@@ -32,8 +32,9 @@ class EnemyManager : public Behaviour {
 
     void Awake() override { instance = *this; }
 
-    void AddEnemy(GameObject& enemy) { currentEnemies.emplace_back(enemy); }
-    void AddCompanion(GameObject& companion) { currentCompanion.emplace_back(companion); }
+    // Each also marks the fighter's AI as registered (the driver's `enemies` shows it).
+    void AddEnemy(GameObject& enemy);
+    void AddCompanion(GameObject& companion);
 
     // An enemy's death; an object that was never registered still counts as a report.
     void EnemyKilled(GameObject& enemy);

@@ -11,6 +11,7 @@
 namespace kage {
 namespace {
 
+constexpr float kKneeHeight = 0.5f;  // the lower sight line to the target
 // Keeps the lens this far in front of a wall it backs into.
 constexpr float kWallGap = 0.3f;
 
@@ -32,12 +33,18 @@ void ThirdPersonCamera::LateUpdate() {
     const Vector3 aim = target->position() + Vector3{0, height, 0};
     const Quaternion turn = Quaternion::Euler(pitch, yaw, 0);
     const Vector3 back = turn * Vector3{0, 0, -1};
-    float reach = distance;
-    RaycastHit hit;
-    // Walls and ground pull it in; fighters walking past do not.
+    // Walls and ground pull it in; fighters walking past do not. Seen from the chest and from
+    // the knees, so a low wall behind the hero does not hide its legs.
     const int solid = ~LayerMask::GetMask({"Player", "Enemy", "Companion", "Water"});
-    if (Physics::Raycast(aim, back, hit, distance, solid, QueryTriggerInteraction::Ignore))
-        reach = std::max(0.5f, hit.distance - kWallGap);
+    float reach = distance;
+    for (float above : {height, kKneeHeight}) {
+        const Vector3 from = target->position() + Vector3{0, above, 0};
+        const Vector3 to = aim + back * distance;
+        const Vector3 ray = to - from;
+        RaycastHit hit;
+        if (Physics::Raycast(from, ray.normalized(), hit, ray.magnitude(), solid, QueryTriggerInteraction::Ignore))
+            reach = std::min(reach, std::max(0.5f, distance * hit.distance / ray.magnitude() - kWallGap));
+    }
     transform().SetPosition(aim + back * reach);
     transform().SetRotation(turn);
 }

@@ -6,6 +6,7 @@
 #include "app/kage/commands/ClockCommands.h"
 #include "app/kage/commands/DeviceCommands.h"
 #include "app/kage/commands/FighterCommands.h"
+#include "app/kage/commands/MissionCommands.h"
 #include "app/kage/commands/HeroCommands.h"
 #include "app/kage/commands/InputCommands.h"
 #include "app/kage/commands/PrefCommands.h"
@@ -33,6 +34,7 @@ void AddDriverCommands(CommandTable& table) {
     AddSceneCommands(table);
     AddWorldCommands(table);
     AddFighterCommands(table);
+    AddMissionCommands(table);
     AddHeroCommands(table);
 }
 

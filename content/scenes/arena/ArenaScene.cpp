@@ -88,9 +88,13 @@ constexpr Rect kMiniMapRect{1088, 12, 176, 176};  // above the health-kit button
 void MarkOnMap(const GameObject& level, std::string_view name, int type) {
     Transform* o = level.transform().Find(name);
     if (!o) return;
-    auto& item = o->gameObject().AddComponent<MiniMapItem>();
-    item.type = type;
-    item.showOnStart = true;
+    // Fighters and the horse bring their own marker; the Arena has no mission start to show it.
+    auto* item = o->gameObject().GetComponent<MiniMapItem>();
+    if (item == nullptr) {
+        item = &o->gameObject().AddComponent<MiniMapItem>();
+        item->type = type;
+    }
+    item->showOnStart = true;
 }
 
 constexpr std::string_view kBandits[] = {"banditSword", "banditClub", "banditBow"};

@@ -185,13 +185,13 @@ TEST_F(DeathHandlerTest, TheTemplatesBindTheirDeaths) {
     GameObject* bandit = Instantiate(content::kBanditSwordTemplate, {0, 0, 0}, {});
     GameObject* companion = Instantiate(content::kCompanionTemplate, {3, 0, 0}, {});
     ASSERT_TRUE(bandit && companion);
-    registry->AddEnemy(*bandit);
     registry->AddEnemy(GameObject::Create("second"));
-    Frames(1);
+    Frames(1);  // their map markers register them in the first campaign
+    ASSERT_EQ(registry->currentEnemies.size(), 2u);
     companion->GetComponent<HealthController>()->Kill();
     bandit->GetComponent<HealthController>()->Kill();
-    EXPECT_EQ(registry->currentEnemies.size(), 1u);
-    EXPECT_EQ(registry->currentCompanion.size(), 0u) << "templates do not register themselves";
+    EXPECT_EQ(registry->currentEnemies.size(), 1u) << "the bandit's death took it out";
+    EXPECT_EQ(registry->currentCompanion.size(), 1u) << "a companion's death does not";
 
     GameObject& hero = GameObject::Create("hero");
     content::BuildHero(hero);

@@ -1,4 +1,4 @@
-#include "content/scenes/menu/StorePopups.h"
+#include "content/ui/StorePopups.h"
 
 #include <array>
 #include <functional>
@@ -8,7 +8,6 @@
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/menus/CanvasHandler.h"
 #include "game/store/GrenadeStore.h"
 #include "game/store/HealthStore.h"
 #include "game/store/StoreManager.h"
@@ -107,14 +106,13 @@ Store& MakeConsumableStore(GameObject& window) {
 
 }  // namespace
 
-GameObject& BuildStorePopup(GameObject& popupsRoot, CanvasHandler& canvas) {
+GameObject& BuildStorePopup(GameObject& popupsRoot, StoreType type, StoreWays ways) {
     GameObject& window = MakeStoreWindow(popupsRoot, "storePopup", kStoreWindow, "Store");
     GameObject& popup = *window.parent();
     auto& store = popup.AddComponent<StoreManager>();
-    store.storeType = StoreType::Menu;
-    store.canvasHandler = canvas;
+    store.storeType = type;
     store.totalCashText = MakeCashLine(window);
-    MakeCross(window, "OnClick_CloseSubMenu", Call(canvas, &CanvasHandler::OnClick_CloseSubMenu));
+    MakeCross(window, "OnClick_CloseSubMenu", std::move(ways.close));
     Localize(Label(window, "freeRewardsText", {0, 124, kStoreWindow.width, 22},
                    "FREE REWARDS: WATCH A VIDEO", 18, palette::kMutedInk));
     MakeOffers(
@@ -130,18 +128,18 @@ GameObject& BuildStorePopup(GameObject& popupsRoot, CanvasHandler& canvas) {
     constexpr float kLinkTop = 416;
     LocalizeCaption(
         MakeButton(window, "OnClick_OpenGrenadePopup", {135, kLinkTop, 300, 64}, "BUY GRENADES",
-                   Call(canvas, &CanvasHandler::OnClick_OpenGrenadePopup), "button_secondary"));
+                   std::move(ways.openGrenades), "button_secondary"));
     LocalizeCaption(MakeButton(
         window, "OnClick_OpenHealthKitPopup", {465, kLinkTop, 300, 64}, "BUY HEALTH KITS",
-        Call(canvas, &CanvasHandler::OnClick_OpenHealthKitPopup), "button_secondary"));
+        std::move(ways.openHealthKits), "button_secondary"));
     return popup;
 }
 
-GameObject& BuildGrenadeStorePopup(GameObject& popupsRoot) {
+GameObject& BuildGrenadeStorePopup(GameObject& popupsRoot, StoreType type) {
     GameObject& window =
         MakeStoreWindow(popupsRoot, "grenadeStorePopup", kConsumableWindow, "Grenades");
     auto& shop = MakeConsumableStore<GrenadeStore>(window);
-    shop.grenadeStoreType = StoreType::Menu;
+    shop.grenadeStoreType = type;
     MakeOffers(
         window, kConsumableOfferTop,
         {{
@@ -155,11 +153,11 @@ GameObject& BuildGrenadeStorePopup(GameObject& popupsRoot) {
     return *window.parent();
 }
 
-GameObject& BuildHealthKitStorePopup(GameObject& popupsRoot) {
+GameObject& BuildHealthKitStorePopup(GameObject& popupsRoot, StoreType type) {
     GameObject& window =
         MakeStoreWindow(popupsRoot, "healthKitStorePopup", kConsumableWindow, "Health Kits");
     auto& shop = MakeConsumableStore<HealthStore>(window);
-    shop.healthStoreType = StoreType::Menu;
+    shop.healthStoreType = type;
     MakeOffers(
         window, kConsumableOfferTop,
         {{
