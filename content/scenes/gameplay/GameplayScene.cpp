@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/combat/EnemyManager.h"
 #include "game/combat/PlayerUIManager.h"
+#include "game/localization/LanguageManager.h"
 #include "game/menus/InfoDialoge.h"
 #include "game/missions/GameOverMenuManager.h"
 #include "game/missions/HudMenuManager.h"
@@ -133,6 +134,8 @@ void BuildHud(Scene& scene, std::string_view sceneName) {
 }
 
 void BuildStoryScene(Scene& scene, std::string_view sceneName) {
+    // The HUD's words follow the player's language; the menu's manager went with its scene.
+    GameObject::Create("LanguageManager", scene).AddComponent<LanguageManager>();
     auto& registry = GameObject::Create("EnemyManager", scene).AddComponent<EnemyManager>();
     BuildHud(scene, sceneName);
     BuildMusic(scene);
