@@ -9,6 +9,7 @@
 #include "content/scenes/menu/SelectionScreens.h"
 #include "content/ui/StorePopups.h"
 #include "content/ui/Call.h"
+#include "content/ui/InfoPopupBuilder.h"
 #include "content/ui/LoadingPanel.h"
 #include "content/ui/NoInternetPopupBuilder.h"
 #include "content/ui/Widgets.h"
@@ -131,15 +132,10 @@ void BuildReservedSlot(GameObject& popups, CanvasHandler& canvas, int slot) {
 }
 
 void BuildInfoPopup(GameObject& popups, CanvasHandler& canvas) {
-    GameObject& window = MakePopup(popups, "infoPanel", {340, 200, 600, 320}, "Information");
-    GameObject& popup = *window.parent();
-    popup.SetActive(false);
-    auto& info = popup.AddComponent<InfoDialoge>();
-    info.infoText = Label(window, "infoText", {40, 84, 520, 120}, "", 30);
-    LocalizeCaption(MakeButton(window, "OnClick_HandleBackMenu", {170, 224, 260, 72}, "OK",
-                               Call(canvas, &CanvasHandler::OnClick_HandleBackMenu))
-                        .gameObject());
-    AddEntrance(popup, window);
+    InfoDialoge& info = content::BuildInfoPopup(popups, "infoPanel", "OnClick_HandleBackMenu",
+                                                Call(canvas, &CanvasHandler::OnClick_HandleBackMenu));
+    GameObject& popup = info.gameObject();
+    AddEntrance(popup, popup.transform().Find("window")->gameObject());
     canvas.infoPanel = info;
     PutPopup(canvas, SubMenuNames::INFO_POPUP, popup);
 }

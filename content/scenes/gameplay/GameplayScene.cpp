@@ -4,6 +4,7 @@
 
 #include "content/scenes/gameplay/HudPanels.h"
 #include "content/scenes/gameplay/ResultsPanel.h"
+#include "content/ui/InfoPopupBuilder.h"
 #include "content/ui/LoadingPanel.h"
 #include "content/ui/NoInternetPopupBuilder.h"
 #include "content/ui/PlayerControlsBuilder.h"
@@ -87,19 +88,6 @@ void BuildMusic(Scene& scene) {
     music.Play();
 }
 
-void BuildInfoPopup(GameObject& canvas, HudMenuManager& hud) {
-    GameObject& window = MakePopup(canvas, "infoMenu", {340, 200, 600, 320}, "Information");
-    GameObject& popup = *window.parent();
-    popup.SetActive(false);
-    auto& info = popup.AddComponent<InfoDialoge>();
-    info.infoText = Label(window, "infoText", {40, 84, 520, 120}, "", 30);
-    LocalizeCaption(MakeButton(window, "OnClick_Close", {170, 224, 260, 72}, "OK",
-                               [ref = Ref<GameObject>(popup)] {
-                                   if (ref) ref->SetActive(false);
-                               })
-                        .gameObject());
-    hud.infoMenu = info;
-}
 
 // The HUD: controller and canvas. Later siblings draw on top: the controls, the clock, the
 // messages, the briefing, the pause panel, the stores, the results, the ad countdown, the
@@ -128,7 +116,9 @@ void BuildHud(Scene& scene, std::string_view sceneName) {
     BuildMissionStores(canvas, hud);
     hud.gameOverMenu = BuildResultsPanel(canvas, hud).gameObject();
     hud.viewAdMenu->transform().SetAsLastSibling();
-    BuildInfoPopup(canvas, hud);
+    hud.infoMenu = BuildInfoPopup(canvas, "infoMenu", "OnClick_Close", [ref = Ref<HudMenuManager>(hud)] {
+        if (ref && ref->infoMenu) ref->infoMenu->gameObject().SetActive(false);
+    });
     BuildLoadingPanel(canvas, "loadingScreen", hud.loading);
     hud.noInternetAvailablePopup = BuildNoInternetPopup(canvas).gameObject();
 }
