@@ -166,6 +166,7 @@ TEST_F(DamageManagerTest, AnAnimationDeathPlaysTellsTheClockAndTheWavesAndGoesAf
     auto& waves = GameObject::Create("DefendBaseManager").AddComponent<DefendBaseManager>();
     DamageManager& enemy = Enemy(DefendBaseEnemyType::SimpleEnemy, 100);
     enemy.increaseInTime = 4;
+    waves.currenteEnemiesInWave.emplace_back(enemy.gameObject());  // a wave enemy
     Ref<GameObject> body = enemy.gameObject();
     Part(enemy, 1).OnHit();
 
