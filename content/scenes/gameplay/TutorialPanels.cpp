@@ -41,7 +41,7 @@ struct Step {
 constexpr Step kSteps[] = {
     {"lookTutorial", "Drag on the right of the screen to look around."},
     {"moveTutorial", "Use the joystick to move."},
-    {"followTutorial", "Follow the arrow to the shrine."},
+    {"followTutorial", "Follow the arrow to the glowing spot."},
 };
 
 void BuildSteps(GameObject& menuObject, Menu& menu) {
@@ -52,7 +52,7 @@ void BuildSteps(GameObject& menuObject, Menu& menu) {
 }
 
 void BuildHints(GameObject& menuObject, Menu& menu) {
-    menu.crouchTutorial = Lesson(menuObject, "crouchTutorial", "Crouch to slip under the beam unseen.", "CROUCH",
+    menu.crouchTutorial = Lesson(menuObject, "crouchTutorial", "Crouch to sneak past the patrol unseen.", "CROUCH",
                                  "OnClick_PressCrouchButton", Call(menu, &Menu::OnClick_PressCrouchButton));
     menu.lockOnTutorial = Lesson(menuObject, "lockOnTutorial", "Lock on to keep your enemy in sight.", "LOCK ON",
                                  "OnClick_PressLockOnButton", Call(menu, &Menu::OnClick_PressLockOnButton));
@@ -66,11 +66,11 @@ void BuildHints(GameObject& menuObject, Menu& menu) {
                                  "OnClick_PressBowZoom", Call(menu, &Menu::OnClick_PressBowZoom));
 }
 
-// The guide arrow at the top of the screen, shown by the second step.
+// The guide arrow, shown by the second step: the dojo's lesson spot lies east, to the right.
 void BuildArrow(GameObject& menuObject) {
-    GameObject& indicator = Panel(menuObject, "ArrowIndicator", {560, 20, 160, 60});
-    Image& arrow = Block(indicator, "arrow", {0, 0, 160, 60}, palette::kGold);
-    Localize(Label(arrow.gameObject(), "label", {0, 0, 160, 60}, "Go ahead", 24, palette::kFieldInk)).bold = true;
+    GameObject& indicator = Panel(menuObject, "ArrowIndicator", {800, 340, 180, 56});
+    Image& arrow = Block(indicator, "arrow", {0, 0, 180, 56}, palette::kGold);
+    Label(arrow.gameObject(), "label", {0, 0, 180, 56}, "\u25B6", 34, palette::kFieldInk);
     arrow.gameObject().SetActive(false);
     indicator.AddComponent<ArrowIndicator>().arrow = arrow.gameObject();
 }

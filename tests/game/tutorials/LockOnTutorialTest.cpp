@@ -34,11 +34,6 @@ class LockOnLessonTest : public TutorialTest {
     }
     [[nodiscard]] HudMenuManager& hud() const { return *HudMenuManager::instance; }
     [[nodiscard]] bool FadeShown() const { return hud().fadeImage->activeSelf(); }
-    static Ref<GameObject> Hidden(const std::string& name) {
-        GameObject& o = GameObject::Create(name);
-        o.SetActive(false);
-        return o;
-    }
     // What shows of the lesson: hero, camera, rig, particle, arrow, enemy, colliders, controls.
     [[nodiscard]] std::vector<bool> Shown() const {
         return {hero->activeSelf(),         camera->activeSelf(),         lesson->cutScene->activeSelf(),

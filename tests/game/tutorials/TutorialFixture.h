@@ -29,12 +29,12 @@ class TutorialTest : public PlayerControlsTest {
         GameObject& menuObject = GameObject::Create("tutorialMenu");
         menuObject.SetActive(false);
         menu = &menuObject.AddComponent<TutorialMenuManager>();
-        for (int i = 0; i < kSteps; ++i) menu->tutorialObjects.emplace_back(Panel("step" + std::to_string(i)));
-        menu->crouchTutorial = Panel("crouchTutorial");
-        menu->lockOnTutorial = Panel("lockOnTutorial");
-        menu->equipWeaponTutorial = Panel("equipWeaponTutorial");
-        menu->lockOnEnemyTutorial = Panel("lockOnEnemyTutorial");
-        menu->bowAimTutorial = Panel("bowAimTutorial");
+        for (int i = 0; i < kSteps; ++i) menu->tutorialObjects.emplace_back(Hidden("step" + std::to_string(i)));
+        menu->crouchTutorial = Hidden("crouchTutorial");
+        menu->lockOnTutorial = Hidden("lockOnTutorial");
+        menu->equipWeaponTutorial = Hidden("equipWeaponTutorial");
+        menu->lockOnEnemyTutorial = Hidden("lockOnEnemyTutorial");
+        menu->bowAimTutorial = Hidden("bowAimTutorial");
         GameObject& indicator = GameObject::Create("ArrowIndicator");
         arrow = &indicator.CreateChild("arrow");
         arrow->SetActive(false);
@@ -80,9 +80,8 @@ class TutorialTest : public PlayerControlsTest {
         o.AddComponent<HealthController>();
         return o;
     }
-
-  private:
-    static Ref<GameObject> Panel(const std::string& name) {
+    // A switched-off object.
+    static Ref<GameObject> Hidden(const std::string& name) {
         GameObject& o = GameObject::Create(name);
         o.SetActive(false);
         return o;
