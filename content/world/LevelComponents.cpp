@@ -5,6 +5,7 @@
 #include "content/world/Look.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/HumanoidController.h"
 #include "engine/render/RigBuilder.h"
 #include "game/combat/EnemyLastPoint.h"
@@ -23,6 +24,9 @@
 #include "game/levels/TriggerScripting.h"
 #include "game/levels/TyreRotation.h"
 #include "game/levels/cUTsCENELEVEL20.h"
+#include "game/tutorials/BowTutorial.h"
+#include "game/tutorials/LockOnTutorial.h"
+#include "game/tutorials/TutorialTrigger.h"
 #include "packages/character/AIController.h"
 
 namespace kage::content {
@@ -91,7 +95,42 @@ void Ambience(GameObject& o, const Fields& f) {
     s.audioClips = f.Clips("audioClips");
 }
 
-const std::array<LevelComponents::Component, 16> kComponents = {{
+void Lesson(GameObject& o, const Fields& f) {
+    o.AddComponent<TutorialTrigger>().triggerType =
+        static_cast<TutorialTriggerType>(f.Get("triggerType", 0));
+}
+
+// The cut scene is seen through a camera of its own, a child of the lesson, that looks at
+// the lesson's enemy from `cutSceneCamera` (level space).
+Ref<GameObject> CutSceneRig(GameObject& lesson, const Fields& f, const GameObject* enemy) {
+    GameObject& rig = lesson.CreateChild("cutScene");
+    rig.tag = "MainCamera";
+    const Vector3 eye = f.Vec("cutSceneCamera", lesson.transform().localPosition + Vector3{0, 2, -4});
+    rig.transform().localPosition = eye - lesson.transform().localPosition;
+    const Vector3 target = enemy ? enemy->transform().localPosition + Vector3{0, 1.2f, 0} : Vector3{};
+    rig.transform().localRotation = Quaternion::LookRotation(target - eye);
+    rig.AddComponent<Camera>().farClipPlane = 200;
+    rig.SetActive(false);
+    return rig;
+}
+
+Ref<GameObject> Named(const Fields& f, const char* key) {
+    GameObject* o = f.Object(key);
+    return o ? Ref<GameObject>(*o) : Ref<GameObject>();
+}
+
+void LockOnLesson(GameObject& o, const Fields& f) {
+    auto& lesson = o.AddComponent<LockOnTutorial>();
+    lesson.arrow = Named(f, "arrow");
+    lesson.particle = Named(f, "particle");
+    lesson.enemy = Named(f, "enemy");
+    lesson.extraColliders = Named(f, "extraColliders");
+    GameObject* place = f.Object("playerNewPos");
+    lesson.playerNewPos = (place ? *place : o).transform();
+    lesson.cutScene = CutSceneRig(o, f, lesson.enemy.get());
+}
+
+const std::array<LevelComponents::Component, 19> kComponents = {{
     {"LevelMyTask", {}, Plain<LevelMyTask>},
     {"LevelMyTask2", {{"levelChestObj", Kind::Object}}, Chest},
     {"TriggerScripting", {}, Figure},
@@ -120,6 +159,16 @@ const std::array<LevelComponents::Component, 16> kComponents = {{
       {"mainModeSound", Kind::Clip},
       {"audioClips", Kind::Clips}},
      Ambience},
+    {"TutorialTrigger", {{"triggerType", Kind::Integer}}, Lesson},
+    {"LockOnTutorial",
+     {{"arrow", Kind::Object},
+      {"particle", Kind::Object},
+      {"enemy", Kind::Character},
+      {"extraColliders", Kind::Object},
+      {"playerNewPos", Kind::Object},
+      {"cutSceneCamera", Kind::Vector}},
+     LockOnLesson},
+    {"BowTutorial", {}, Plain<BowTutorial>},
 }};
 
 bool IsClip(const json& v) {

@@ -33,6 +33,8 @@
 #include "game/profile/PlayerDataController.h"
 #include "game/store/AdsManager.h"
 #include "game/store/StoreManager.h"
+#include "game/tutorials/LockOnTutorial.h"
+#include "game/tutorials/TutorialMenuManager.h"
 #include "packages/ads/AdSdk.h"
 #include "packages/analytics/AnalyticsService.h"
 #include "packages/daily_reward/WallClock.h"
@@ -105,6 +107,8 @@ void StaticState::RestoreGame() {
     AdsManager::OnInternetStatusChanged.RemoveAll();
     AnalyticsManager::Instance = {};
     ArrowIndicator::instance = {};
+    TutorialMenuManager::instance = {};
+    LockOnTutorial::instace = {};
     AudioManager::instance = {};
     CanvasHandler::instance = {};
     DefendBaseManager::instance = {};

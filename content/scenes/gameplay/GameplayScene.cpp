@@ -4,6 +4,7 @@
 
 #include "content/scenes/gameplay/HudPanels.h"
 #include "content/scenes/gameplay/ResultsPanel.h"
+#include "content/scenes/gameplay/TutorialPanels.h"
 #include "content/ui/InfoPopupBuilder.h"
 #include "content/ui/LoadingPanel.h"
 #include "content/ui/NoInternetPopupBuilder.h"
@@ -109,6 +110,7 @@ void BuildHud(Scene& scene, std::string_view sceneName) {
     PlayerUIManager& controls = BuildPlayerControls(canvas, hud);
     hud.playerUI = controls;
     hud.playerControlsMenu = controls.gameObject();
+    BuildTutorialPanels(canvas, controls);
     BuildClock(canvas, hud);
     BuildMessages(canvas, hud);
     BuildBriefing(canvas, hud);

@@ -15,6 +15,7 @@
 #include "game/missions/PauseMenuManager.h"
 #include "game/missions/TimeMenuManager.h"
 #include "game/store/StoreManager.h"
+#include "packages/tween/TweenAnimation.h"
 #include "packages/tween/TweenText.h"
 
 namespace kage::content {
@@ -22,6 +23,7 @@ namespace {
 
 constexpr Rect kBriefingWindow{240, 110, 800, 500};
 constexpr Rect kPlayRect{270, 400, 260, 76};
+constexpr float kFadeSeconds = 0.5f;
 
 GameObject& Briefing(GameObject& panel, std::string name, std::string title) {
     GameObject& window = MakePopup(panel, std::move(name), kBriefingWindow, std::move(title));
@@ -113,6 +115,12 @@ void BuildMessages(GameObject& canvas, HudMenuManager& hud) {
     instruction.instructionText = Label(line, "instructionText", {10, 0, 680, 56}, "", 26, palette::kFieldInk);
     hud.instructionPopup = instruction;
     GameObject& fade = Block(canvas, "fadeImage", kFullScreen, {0, 0, 0, 1}).gameObject();
+    // Shown black, it clears again, so a cut or a jump of the camera comes out of the dark.
+    auto& clearing = fade.AddComponent<TweenAnimation>();
+    clearing.property = TweenProperty::Fade;
+    clearing.from = {1, 1, 1};
+    clearing.to = {0, 0, 0};
+    clearing.duration = kFadeSeconds;
     fade.SetActive(false);
     hud.fadeImage = fade;
     GameObject& ad = Block(canvas, "viewAdMenu", kFullScreen, {0, 0, 0, 0.8f}).gameObject();

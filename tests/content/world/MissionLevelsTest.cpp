@@ -62,10 +62,10 @@ struct Rules {
 
 const std::map<int, Rules>& RulesByIndex() {
     static const std::map<int, Rules> rules = {
-        {0, {{"NinjaUIControl"}}},
-        {1, {{"LevelSecondTask", "NinjaUIControl"}}},
+        {0, {{"NinjaUIControl", "TutorialTrigger", "TutorialTrigger"}}},
+        {1, {{"LevelSecondTask", "NinjaUIControl", "TutorialTrigger", "TutorialTrigger"}}},
         {2, {{"NinjaUIControl"}}},
-        {3, {{"LevelTask", "NinjaUIControl"}, 3}},
+        {3, {{"LevelTask", "NinjaUIControl", "TutorialTrigger"}, 3}},
         {4, {{"NinjaUIControl"}}},
         {5, {{"NinjaUIControl"}}},
         {6, {{"LevelSecondTask"}, 0, true}},
