@@ -139,12 +139,13 @@ void BuildDefeat(GameObject& panel, M& results) {
 }
 
 void BuildSkip(GameObject& panel, M& results, int price) {
-    GameObject& window = Screen(panel, "skipMenu", {390, 210, 500, 300}, "Skip Mission");
+    // Two lines of question, the price under them, the answers at the foot.
+    GameObject& window = Screen(panel, "skipMenu", {390, 190, 500, 340}, "Skip Mission");
     results.skipMenu = *window.parent();
-    Localize(Label(window, "messageText", {30, 80, 440, 60}, "Skip this mission and open the next one?", 26));
-    PriceTag(window, {175, 140, 150, 44}, "panel_light", "skipPriceText", 26).text = std::to_string(price);
-    Action(window, "OnClick_YesSkip", {30, 206, 210, 72}, "YES", Call(results, &M::OnClick_YesSkip));
-    Action(window, "OnClick_NoSkip", {260, 206, 210, 72}, "NO", Call(results, &M::OnClick_NoSkip), "button_secondary");
+    Localize(Label(window, "messageText", {30, 80, 440, 72}, "Skip this mission and open the next one?", 26));
+    PriceTag(window, {175, 166, 150, 44}, "panel_light", "skipPriceText", 26).text = std::to_string(price);
+    Action(window, "OnClick_YesSkip", {30, 240, 210, 72}, "YES", Call(results, &M::OnClick_YesSkip));
+    Action(window, "OnClick_NoSkip", {260, 240, 210, 72}, "NO", Call(results, &M::OnClick_NoSkip), "button_secondary");
 }
 
 void BuildRateUs(GameObject& panel, M& results) {
