@@ -77,12 +77,12 @@ void BuildVictory(GameObject& panel, M& results) {
                             .gameObject();
     twice.SetActive(false);  // no video is offered for it
     results.doubleRewardButton = twice;
-    results.nextButton = Action(window, "nextButton", {380, 420, 260, 76}, "NEXT", Call(results, &M::OnClick_Next)).gameObject();
-    GameObject& home = Action(window, "homeButton", {380, 420, 260, 76}, "HOME", Call(results, &M::OnClick_Menu)).gameObject();
+    results.nextButton = Action(window, "nextButton", {440, 420, 200, 76}, "NEXT", Call(results, &M::OnClick_Next)).gameObject();
+    GameObject& home = Action(window, "homeButton", {440, 420, 200, 76}, "HOME", Call(results, &M::OnClick_Menu)).gameObject();
     home.SetActive(false);
     results.homeButton = home;
-    Action(window, "OnClick_Retry", {60, 420, 150, 76}, "RETRY", Call(results, &M::OnClick_Retry), "button_secondary");
-    Action(window, "OnClick_Weapons", {220, 420, 150, 76}, "ARMORY", Call(results, &M::OnClick_Weapons), "button_secondary");
+    Action(window, "OnClick_Retry", {60, 420, 170, 76}, "RETRY", Call(results, &M::OnClick_Retry), "button_secondary");
+    Action(window, "OnClick_Weapons", {240, 420, 190, 76}, "ARMORY", Call(results, &M::OnClick_Weapons), "button_secondary");
 }
 
 void BuildTutorialVictory(GameObject& panel, M& results) {
