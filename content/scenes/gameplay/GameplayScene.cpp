@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/combat/EnemyManager.h"
 #include "game/combat/PlayerUIManager.h"
+#include "game/localization/LanguageManager.h"
 #include "game/menus/InfoDialoge.h"
 #include "game/missions/GameOverMenuManager.h"
 #include "game/missions/HudMenuManager.h"
@@ -133,6 +134,8 @@ void BuildHud(Scene& scene, std::string_view sceneName) {
 }
 
 void BuildStoryScene(Scene& scene, std::string_view sceneName) {
+    // The word lookup of the HUD's localized labels: the menu's own goes with the menu scene.
+    GameObject::Create("languageManager", scene).AddComponent<LanguageManager>();
     auto& registry = GameObject::Create("EnemyManager", scene).AddComponent<EnemyManager>();
     BuildHud(scene, sceneName);
     BuildMusic(scene);
