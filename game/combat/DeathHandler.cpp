@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/combat/EnemyManager.h"
+#include "game/combat/MiniMapActivator.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "packages/character/HealthController.h"
 
@@ -24,6 +25,8 @@ void DeathHandler::OnDestroy() {
 }
 
 void DeathHandler::Died(GameObject& body) {
+    // A body is no one to look for on the map, though it lies there a while longer.
+    if (auto* marker = GetComponent<MiniMapActivator>()) marker->HideFromMap();
     EnemyManager* registry = EnemyManager::instance.get();
     switch (kind) {
         case Kind::Enemy: {

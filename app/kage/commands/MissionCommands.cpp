@@ -63,8 +63,33 @@ Answer Mission(DriverContext& /*context*/, const CommandArgs& /*args*/) {
     return Answer::Ok(ValueFormat::Json(state));
 }
 
+// A day either way is far more than any mission's clock.
+constexpr double kMaxClockSeconds = 86400;
+
+// Moves the running clock so that it shows SECONDS (left on a timed level, gone by on an
+// unlimited one); the clock goes on counting from there at the next physics step, so a
+// time-out is reached the way the player reaches it. One frame runs first, so that a clock
+// that play has just switched on has set itself up and does not overwrite the new value.
+Answer SetClock(DriverContext& context, const CommandArgs& args) {
+    const double seconds = args.Number(0, 0, kMaxClockSeconds);
+    context.RunFrames(1);
+    const HudMenuManager* hud = HudMenuManager::instance.get();
+    const LevelManager* level = hud ? hud->currentlyActiveLevel.get() : nullptr;
+    TimeMenuManager* clock = hud ? hud->timeMenu.get() : nullptr;
+    if (level == nullptr || clock == nullptr || !clock->gameObject().activeInHierarchy()) {
+        return Answer::Error("no mission clock is running");
+    }
+    const auto shown = static_cast<float>(seconds);
+    clock->time = level->levelMode == LevelMode::Unlimited ? shown : level->time - shown;
+    clock->tempTime = shown;
+    return Answer::Ok();
+}
+
 }  // namespace
 
-void AddMissionCommands(CommandTable& table) { table.Add(CommandUsage("mission"), Mission); }
+void AddMissionCommands(CommandTable& table) {
+    table.Add(CommandUsage("mission"), Mission);
+    table.Add(CommandUsage("mission clock SECONDS"), SetClock);
+}
 
 }  // namespace kage

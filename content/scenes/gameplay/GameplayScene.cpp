@@ -126,8 +126,8 @@ void BuildHud(Scene& scene, std::string_view sceneName) {
 }
 
 void BuildStoryScene(Scene& scene, std::string_view sceneName) {
-    // The HUD's words follow the player's language; the menu's manager went with its scene.
-    GameObject::Create("LanguageManager", scene).AddComponent<LanguageManager>();
+    // The word lookup of the HUD's localized labels: the menu's own goes with the menu scene.
+    GameObject::Create("languageManager", scene).AddComponent<LanguageManager>();
     auto& registry = GameObject::Create("EnemyManager", scene).AddComponent<EnemyManager>();
     BuildHud(scene, sceneName);
     BuildMusic(scene);

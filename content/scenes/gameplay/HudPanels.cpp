@@ -88,6 +88,9 @@ void BuildClock(GameObject& canvas, HudMenuManager& hud) {
     hud.timeMenu = time;
     MakeButton(canvas, "OnClick_PauseMenu", {24, 16, 64, 64}, "II", Call(hud, &HudMenuManager::OnClick_PauseMenu),
                "button_secondary");
+    Button& store = MakeButton(canvas, "OnClick_OpenStore", {100, 16, 64, 64}, "",
+                               Call(hud, &HudMenuManager::OnClick_OpenStore), "button_secondary");
+    Picture(store.gameObject(), "storeIcon", {8, 8, 48, 48}, "icon_store").raycastTarget = false;
 }
 
 void BuildPauseMenu(GameObject& canvas, HudMenuManager& hud) {

@@ -13,7 +13,7 @@ namespace kage::content {
 // "levelObjectiveMenu" (LevelObjectiveMenuManager): the campaign, defend-the-base and zombie
 // briefings, each with its play button; hidden until a level registers.
 void BuildBriefing(GameObject& canvas, HudMenuManager& hud);
-// "timeMenu" (TimeMenuManager) at the top centre, and the pause button beside it.
+// "timeMenu" (TimeMenuManager) at the top centre; the pause and store buttons at the top left.
 void BuildClock(GameObject& canvas, HudMenuManager& hud);
 // "gamePauseMenu" (PauseMenuManager): resume, retry and menu.
 void BuildPauseMenu(GameObject& canvas, HudMenuManager& hud);

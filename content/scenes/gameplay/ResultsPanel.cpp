@@ -77,12 +77,12 @@ void BuildVictory(GameObject& panel, M& results) {
                             .gameObject();
     twice.SetActive(false);  // no video is offered for it
     results.doubleRewardButton = twice;
-    results.nextButton = Action(window, "nextButton", {380, 420, 260, 76}, "NEXT", Call(results, &M::OnClick_Next)).gameObject();
-    GameObject& home = Action(window, "homeButton", {380, 420, 260, 76}, "HOME", Call(results, &M::OnClick_Menu)).gameObject();
+    results.nextButton = Action(window, "nextButton", {440, 420, 200, 76}, "NEXT", Call(results, &M::OnClick_Next)).gameObject();
+    GameObject& home = Action(window, "homeButton", {440, 420, 200, 76}, "HOME", Call(results, &M::OnClick_Menu)).gameObject();
     home.SetActive(false);
     results.homeButton = home;
-    Action(window, "OnClick_Retry", {60, 420, 150, 76}, "RETRY", Call(results, &M::OnClick_Retry), "button_secondary");
-    Action(window, "OnClick_Weapons", {220, 420, 150, 76}, "ARMORY", Call(results, &M::OnClick_Weapons), "button_secondary");
+    Action(window, "OnClick_Retry", {60, 420, 170, 76}, "RETRY", Call(results, &M::OnClick_Retry), "button_secondary");
+    Action(window, "OnClick_Weapons", {240, 420, 190, 76}, "ARMORY", Call(results, &M::OnClick_Weapons), "button_secondary");
 }
 
 void BuildTutorialVictory(GameObject& panel, M& results) {
@@ -139,12 +139,13 @@ void BuildDefeat(GameObject& panel, M& results) {
 }
 
 void BuildSkip(GameObject& panel, M& results, int price) {
-    GameObject& window = Screen(panel, "skipMenu", {390, 210, 500, 300}, "Skip Mission");
+    // Two lines of question, the price under them, the answers at the foot.
+    GameObject& window = Screen(panel, "skipMenu", {390, 190, 500, 340}, "Skip Mission");
     results.skipMenu = *window.parent();
-    Localize(Label(window, "messageText", {30, 80, 440, 60}, "Skip this mission and open the next one?", 26));
-    PriceTag(window, {175, 140, 150, 44}, "panel_light", "skipPriceText", 26).text = std::to_string(price);
-    Action(window, "OnClick_YesSkip", {30, 206, 210, 72}, "YES", Call(results, &M::OnClick_YesSkip));
-    Action(window, "OnClick_NoSkip", {260, 206, 210, 72}, "NO", Call(results, &M::OnClick_NoSkip), "button_secondary");
+    Localize(Label(window, "messageText", {30, 80, 440, 72}, "Skip this mission and open the next one?", 26));
+    PriceTag(window, {175, 166, 150, 44}, "panel_light", "skipPriceText", 26).text = std::to_string(price);
+    Action(window, "OnClick_YesSkip", {30, 240, 210, 72}, "YES", Call(results, &M::OnClick_YesSkip));
+    Action(window, "OnClick_NoSkip", {260, 240, 210, 72}, "NO", Call(results, &M::OnClick_NoSkip), "button_secondary");
 }
 
 void BuildRateUs(GameObject& panel, M& results) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/DeathHandler.h"
 #include "game/combat/EnemyManager.h"
 #include "game/combat/LockOnIndicator.h"
 #include "game/combat/MiniMapActivator.h"
@@ -15,6 +16,7 @@
 #include "game/missions/HudMenuManager.h"
 #include "game/profile/Constants.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "packages/character/HealthController.h"
 #include "packages/character/LockOn.h"
 #include "packages/minimap/MiniMap.h"
 #include "packages/minimap/MiniMapItem.h"
@@ -114,6 +116,24 @@ TEST_F(MiniMapActivatorTest, MarkersComeUpAMomentAfterPlayStartsAndHideOnRequest
     enemy.HideFromMap();
     EXPECT_FALSE(enemy.miniMap->marker()->activeSelf());
     EXPECT_TRUE(horse.miniMap->marker()->activeSelf());
+}
+
+TEST_F(MiniMapActivatorTest, AFightersDeathTakesItsMarkerOffTheMapAtOnce) {
+    for (DeathHandler::Kind kind : {DeathHandler::Kind::Enemy, DeathHandler::Kind::Companion}) {
+        const bool enemy = kind == DeathHandler::Kind::Enemy;
+        SCOPED_TRACE(enemy ? "enemy" : "companion");
+        MiniMapActivator& fighter = Character(enemy ? "bandit" : "monk", enemy ? NPCType::Enemy : NPCType::Companion);
+        GameObject& body = fighter.gameObject();
+        auto& health = body.AddComponent<HealthController>();
+        body.AddComponent<DeathHandler>().kind = kind;
+        Frames(1);
+        hud->OnClick_StartGame();
+        Seconds(0.5f);
+        ASSERT_NE(fighter.miniMap->marker(), nullptr);
+        ASSERT_TRUE(fighter.miniMap->marker()->activeSelf());
+        health.Kill();
+        EXPECT_FALSE(fighter.miniMap->marker()->activeSelf()) << "a body is no target to look for";
+    }
 }
 
 class LockOnIndicatorTest : public HeroTest {
