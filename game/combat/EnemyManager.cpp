@@ -47,9 +47,12 @@ bool EnemyManager::LastKillWins(int mission) {
         case 18:
         case kFortressMission:
             return false;
-        // The banners decide once one of them has been taken (its tag changed).
-        case kBannerMission:
-            return GameObject::FindGameObjectsWithTag("Flag").size() == kBannerCount;
+        // The banners decide once one of them has been taken (its tag changed); with every
+        // banner taken before the last enemy fell, no banner is left to decide, so this kill does.
+        case kBannerMission: {
+            const size_t untaken = GameObject::FindGameObjectsWithTag("Flag").size();
+            return untaken == kBannerCount || untaken == 0;
+        }
         default:
             return true;
     }

@@ -55,7 +55,8 @@ TEST_F(EnemyManagerTest, TheLastKillWinsOnlyTheMissionsOfElimination) {
     for (int m : {1, 6, 14, 18, 19}) cases.push_back({m, 0, false});
     cases.push_back({3, 3, true});   // no banner taken yet
     cases.push_back({3, 2, false});  // one banner taken: the banners decide
-    cases.push_back({3, 0, false});
+    cases.push_back({3, 1, false});
+    cases.push_back({3, 0, true});   // every banner taken first: nothing else could end it
     for (const LastKill& c : cases) {
         SCOPED_TRACE("mission " + std::to_string(c.mission) + ", flags " + std::to_string(c.flags));
         Fresh();
