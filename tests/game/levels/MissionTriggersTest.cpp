@@ -197,8 +197,10 @@ TEST_F(BannerTest, Mission3TakesEachBannerOnceAndTheLastWinsWhenNoEnemyIsLeft) {
     EXPECT_TRUE(StaysOpen()) << "a bandit is still registered";
     EXPECT_EQ(SoundLog::CountOf("flag_capture"), 3);
 
+    // Taking every banner first must not strand the player: the last kill then wins.
     registry->EnemyKilled(bandit);
-    EXPECT_TRUE(StaysOpen()) << "with banners taken the last kill does not win";
+    EXPECT_FALSE(StaysOpen()) << "every banner taken and the valley clear";
+    EXPECT_TRUE(Constants::isPlayerWin);
 }
 
 TEST_F(BannerTest, Mission3TheLastBannerWinsOnceTheValleyIsClear) {
