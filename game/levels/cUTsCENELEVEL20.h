@@ -1,5 +1,6 @@
 #pragma once
-// A cut-scene object of the last mission that removes itself five seconds after it wakes.
+// A cut-scene object of the last mission that removes itself five seconds after it wakes and
+// shows the briefing's play button as it goes.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

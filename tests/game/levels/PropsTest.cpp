@@ -19,6 +19,7 @@
 #include "game/levels/SoundRepeater.h"
 #include "game/levels/TyreRotation.h"
 #include "game/levels/cUTsCENELEVEL20.h"
+#include "game/missions/LevelObjectiveMenuManager.h"
 #include "tests/game/MissionTestKit.h"
 
 namespace kage::testing {
@@ -205,13 +206,19 @@ TEST_F(MissionTest, LookAtFacesItsTargetUntilStopped) {
     EXPECT_NEAR(Vector3::Distance(statue.transform().forward(), {0, 0, -1}), 0, 0.01f);
 }
 
-TEST_F(MissionTest, TheLastMissionsCutSceneObjectRemovesItselfAfterFiveSeconds) {
+TEST_F(MissionTest, TheLastMissionsCutSceneRemovesItselfAfterFiveSecondsAndOffersPlay) {
+    GameObject& playButton = GameObject::Create("playButton");
+    playButton.SetActive(false);
+    GameObject::Create("briefing").AddComponent<LevelObjectiveMenuManager>().playButton =
+        playButton;
     Ref<GameObject> shot =
         GameObject::Create("cutScene").AddComponent<cUTsCENELEVEL20>().gameObject();
     Seconds(4.9f);
     EXPECT_TRUE(shot);
+    EXPECT_FALSE(playButton.activeSelf());
     Seconds(0.2f);
     EXPECT_FALSE(shot);
+    EXPECT_TRUE(playButton.activeSelf());
 }
 
 class SoundRepeaterTest : public MissionTest {
