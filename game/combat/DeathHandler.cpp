@@ -4,13 +4,11 @@
 #include "engine/core/Ref.h"
 #include "game/combat/EnemyManager.h"
 #include "game/combat/MiniMapActivator.h"
+#include "game/profile/PlayMode.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "packages/character/HealthController.h"
 
 namespace kage {
-namespace {
-constexpr int kStoryOneMode = 1;
-}
 
 void DeathHandler::Awake() {
     if (auto* health = GetComponent<HealthController>()) {
@@ -31,7 +29,7 @@ void DeathHandler::Died(GameObject& body) {
     switch (kind) {
         case Kind::Enemy: {
             PlayerPrefsManager::SetTotalEnemyKilled(1);
-            if (registry && PlayerPrefsManager::GetMode() == kStoryOneMode)
+            if (registry && PlayerPrefsManager::GetMode() == PlayMode::StoryOne)
                 registry->EnemyKilled(body);
             Invoke(
                 [corpse = Ref<GameObject>(body)] {

@@ -3,16 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/DamageManager.h"
+#include "game/profile/PlayMode.h"
 #include "game/profile/PlayerPrefsManager.h"
 
 namespace kage {
-namespace {
-
-constexpr int kDefendBaseMode = 4;
-constexpr int kZombieMode = 5;
-
-}  // namespace
-
 void HitBody::Start() {
     if (damageManage) return;
     if (auto* manager = gameObject().GetComponentInParent<DamageManager>()) damageManage = *manager;
@@ -24,7 +18,7 @@ void HitBody::OnHit() {
 
 void HitBody::OnProjectileHit(Collider& collider) {
     const int mode = PlayerPrefsManager::GetMode();
-    if (mode != kDefendBaseMode && mode != kZombieMode) return;
+    if (mode != PlayMode::DefendTheBase && mode != PlayMode::Zombie) return;
     if (auto* body = collider.GetComponent<HitBody>()) body->OnHit();
 }
 

@@ -3,16 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "game/combat/EnemyManager.h"
 #include "game/missions/HudMenuManager.h"
+#include "game/profile/PlayMode.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "packages/minimap/MiniMapItem.h"
 
 namespace kage {
-namespace {
-
-constexpr int kStoryOneMode = 1;
-
-}  // namespace
-
 void MiniMapActivator::Awake() {
     if (auto* item = GetComponent<MiniMapItem>()) miniMap = *item;
 }
@@ -22,7 +17,7 @@ void MiniMapActivator::OnEnable() {
 }
 
 void MiniMapActivator::Start() {
-    if (PlayerPrefsManager::GetMode() != kStoryOneMode || !EnemyManager::instance) return;
+    if (PlayerPrefsManager::GetMode() != PlayMode::StoryOne || !EnemyManager::instance) return;
     if (npcType == NPCType::Enemy) EnemyManager::instance->AddEnemy(gameObject());
     if (npcType == NPCType::Companion) EnemyManager::instance->AddCompanion(gameObject());
 }

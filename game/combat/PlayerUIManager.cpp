@@ -5,6 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/audio/AudioManager.h"
 #include "game/missions/HudMenuManager.h"
+#include "game/profile/PlayMode.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "packages/character/CharacterMotor.h"
 #include "packages/character/ItemManager.h"
@@ -16,8 +17,6 @@ namespace {
 
 using Weapon = PlayerUIManager::CurrentlyEquipedWeapon;
 
-constexpr int kStoryMode = 1;
-constexpr int kDefendBaseMode = 4;
 constexpr int kCampaignMissions = 20;
 
 // One row of the campaign's weapons: the buttons shown (bit per weapon) and what the hero
@@ -81,7 +80,7 @@ void PlayerUIManager::OnEnable() {
     ShowTouchControls(false);
     gameStartToken_ = HudMenuManager::onGameStart.Add([this] { GameStarted(); });
     const int mission = PlayerPrefsManager::GetCurrentLevelOfStoryOne();
-    if (PlayerPrefsManager::GetMode() == kStoryMode && (mission == 0 || mission == 1 || mission == 3)) {
+    if (PlayerPrefsManager::GetMode() == PlayMode::StoryOne && (mission == 0 || mission == 1 || mission == 3)) {
         SetActive(tutorialMenu, true);
     }
     InitHealthKitCount();
@@ -104,12 +103,12 @@ void PlayerUIManager::GameStarted() {
 
 void PlayerUIManager::ShowWeaponButtons() {
     const int mode = PlayerPrefsManager::GetMode();
-    if (mode == kDefendBaseMode) {
+    if (mode == PlayMode::DefendTheBase) {
         HideWeaponButton(false);
         EquipLater(Weapon::Bow);
         return;
     }
-    if (mode != kStoryMode) return;
+    if (mode != PlayMode::StoryOne) return;
     const MissionWeapons& row = CampaignWeapons(PlayerPrefsManager::GetCurrentLevelOfStoryOne());
     HideWeaponButton(false);
     for (int i = 0; i < kWeaponCount; ++i) {
@@ -124,13 +123,13 @@ void PlayerUIManager::CheckForLevelButton() {
     auto set = [](std::initializer_list<const Ref<GameObject>*> objects, bool value) {
         for (const auto* object : objects) SetActive(*object, value);
     };
-    if (mode == kStoryMode && mission == 0) {
+    if (mode == PlayMode::StoryOne && mission == 0) {
         set({&combatButton, &combatButton2, &jumpButton, &zoomButton, &joystickButton}, false);
-    } else if (mode == kStoryMode && mission >= 1 && mission < kCampaignMissions) {
+    } else if (mode == PlayMode::StoryOne && mission >= 1 && mission < kCampaignMissions) {
         set({&combatButton, &jumpButton, &zoomButton}, true);
         SetActive(combatButton2, false);
         if (mission >= 2) SetActive(joystickButton, true);
-    } else if (mode == kDefendBaseMode) {
+    } else if (mode == PlayMode::DefendTheBase) {
         set({&combatButton, &combatButton2}, true);
         set({&jumpButton, &zoomButton, &joystickButton}, false);
     }

@@ -10,6 +10,7 @@
 #include "game/missions/AnalyticsManager.h"
 #include "game/missions/HudMenuManager.h"
 #include "game/profile/Constants.h"
+#include "game/profile/PlayMode.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/store/AdsManager.h"
 #include "game/store/InterstitialCountdown.h"
@@ -93,13 +94,13 @@ void GameOverMenuManager::ShowCampaignVictory() {
     PayRewardCash(lvlCompleteCashRewardText.get(), lvlCompleteCurrentCashText.get(),
                   lvlCompleteTotalCashText.get());
     switch (Prefs::GetMode()) {
-        case 1:
+        case PlayMode::StoryOne:
             FinishStoryOneVictory(Prefs::GetCurrentLevelOfStoryOne());
             return;
-        case 2:
+        case PlayMode::StoryTwo:
             FinishStoryTwoVictory(Prefs::GetCurrentLevelOfStoryTwo());
             return;
-        case 4:
+        case PlayMode::DefendTheBase:
             SendCompleted(AnalyticsManager::kDefendTheBaseCompleteInCampaign);
             return;
         default:
@@ -154,7 +155,7 @@ void GameOverMenuManager::ShowDefeat() {
         if (TweenText* reason = reasonToFailText.get()) reason->SetEndText(std::string(kTimeOver));
     }
     switch (Prefs::GetMode()) {
-        case 1: {
+        case PlayMode::StoryOne: {
             const int cur1 = Prefs::GetCurrentLevelOfStoryOne();
             if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) {
                 analytics->LogMissionFailed(
@@ -163,7 +164,7 @@ void GameOverMenuManager::ShowDefeat() {
             ShowSkipButtonIfAffordable(cur1, Prefs::GetLevelsOfStory_One());
             return;
         }
-        case 2:
+        case PlayMode::StoryTwo:
             ShowSkipButtonIfAffordable(Prefs::GetCurrentLevelOfStoryTwo(),
                                        Prefs::GetLevelsOfStory_Two());
             return;
@@ -262,10 +263,10 @@ void GameOverMenuManager::Leave() {
 void GameOverMenuManager::OnClick_Next() {
     Leave();
     switch (Prefs::GetMode()) {
-        case 1:
+        case PlayMode::StoryOne:
             Prefs::SetCurrentLevelOfStoryOne(Prefs::GetCurrentLevelOfStoryOne() + 1);
             break;
-        case 2:
+        case PlayMode::StoryTwo:
             Prefs::SetCurrentLevelOfStoryTwo(Prefs::GetCurrentLevelOfStoryTwo() + 1);
             break;
         default:
@@ -278,7 +279,7 @@ void GameOverMenuManager::OnClick_Next() {
 void GameOverMenuManager::OnClick_Retry() {
     Leave();
     HudMenuManager* hud = hudMenu.get();
-    if (Prefs::GetMode() == 1) {
+    if (Prefs::GetMode() == PlayMode::StoryOne) {
         Prefs::SetNext(3);
         if (hud != nullptr) hud->LoadGamePlayLevel();
         return;
@@ -316,11 +317,11 @@ void GameOverMenuManager::OnClick_YesSkip() {
     SetShown(skipMenu, false);
     Prefs::DeductCash(SkipLevelPrice());
     switch (Prefs::GetMode()) {
-        case 1:
+        case PlayMode::StoryOne:
             OpenNextIfFurthest(Prefs::GetCurrentLevelOfStoryOne(), Prefs::GetLevelsOfStory_One(),
                                &Prefs::SetLevelsOfStory_One);
             break;
-        case 2:
+        case PlayMode::StoryTwo:
             OpenNextIfFurthest(Prefs::GetCurrentLevelOfStoryTwo(), Prefs::GetLevelsOfStory_Two(),
                                &Prefs::SetLevelsOfStory_Two);
             break;

@@ -4,13 +4,11 @@
 
 #include "engine/core/Debug.h"
 #include "game/missions/AnalyticsManager.h"
+#include "game/profile/PlayMode.h"
 #include "game/profile/PlayerPrefsManager.h"
 
 namespace kage {
 namespace {
-
-constexpr int kStoryOneMode = 1;
-constexpr int kDefendTheBaseMode = 4;
 
 void LogMissionStart(std::string_view prefix) {
     AnalyticsManager* analytics = AnalyticsManager::Instance.get();
@@ -27,11 +25,11 @@ void LevelLoader::Start() {
         return;
     }
     switch (PlayerPrefsManager::GetMode()) {
-        case kStoryOneMode:
+        case PlayMode::StoryOne:
             levelToLoad = PlayerPrefsManager::GetCurrentLevelOfStoryOne();
             if (ActivateMission(levelToLoad)) LogMissionStart(AnalyticsManager::kLevelStart);
             return;
-        case kDefendTheBaseMode:
+        case PlayMode::DefendTheBase:
             if (defendTheBase) defendTheBase->SetActive(true);
             LogMissionStart(AnalyticsManager::kDefendTheBaseStart);
             return;

@@ -8,6 +8,7 @@
 #include "game/missions/HudMenuManager.h"
 #include "game/missions/LevelManager.h"
 #include "game/missions/PlayerSpawnerMenuManager.h"
+#include "game/profile/PlayMode.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "packages/tween/TweenText.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 using Prefs = PlayerPrefsManager;
 // Play modes that have a briefing.
-constexpr int kStoryOne = 1, kStoryTwo = 2, kDefendTheBase = 4, kZombie = 5;
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -52,17 +52,17 @@ void LevelObjectiveMenuManager::OnEnable() {
         return;
     }
     switch (Prefs::GetMode()) {
-        case kStoryOne:
+        case PlayMode::StoryOne:
             ShowCampaign(data->levelObjectives_StoryOne, data->levelHints_StoryOne,
                          Prefs::GetCurrentLevelOfStoryOne());
             OfferPlay(playButton);
             return;
-        case kStoryTwo:
+        case PlayMode::StoryTwo:
             ShowCampaign(data->levelObjectives_StoryTwo, data->levelHints_StoryTwo,
                          Prefs::GetCurrentLevelOfStoryTwo());
             OfferPlay(playButton);
             return;
-        case kDefendTheBase:
+        case PlayMode::DefendTheBase:
             SetShown(defendBaseObjectiveMenu, true);
             if (TweenText* text = defendBaseObjectiveText.get()) {
                 text->SetEndText(data->defendBaseModeObjective);
@@ -70,7 +70,7 @@ void LevelObjectiveMenuManager::OnEnable() {
             }
             OfferPlay(defendBasePlayButton);
             return;
-        case kZombie:
+        case PlayMode::Zombie:
             SetShown(zombieObjectiveMenu, true);
             if (TweenText* text = objectiveZobieText.get()) text->gameObject().SetActive(true);
             OfferPlay(zombiePlayButton);

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
 #include "game/missions/HudMenuManager.h"
+#include "game/profile/PlayMode.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/store/AdsManager.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 using Prefs = PlayerPrefsManager;
 constexpr int kYes = 3;
-constexpr int kStoryOneMode = 1;
 constexpr int kNextLevelSelection = 3, kNextModeSelection = 4, kNextMainMenu = 0;
 
 // Every button that leaves the frozen panel lets time run again first.
@@ -37,7 +37,7 @@ void PauseMenuManager::OnClick_ResumeGame() {
 
 void PauseMenuManager::OnClick_Retry() {
     Unfreeze();
-    Prefs::SetNext(Prefs::GetMode() == kStoryOneMode ? kNextLevelSelection : kNextModeSelection);
+    Prefs::SetNext(Prefs::GetMode() == PlayMode::StoryOne ? kNextLevelSelection : kNextModeSelection);
     if (HudMenuManager* hud = hudMenu.get()) hud->LoadGamePlayLevel();
 }
 

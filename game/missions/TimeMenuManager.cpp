@@ -9,6 +9,7 @@
 #include "game/missions/HudMenuManager.h"
 #include "game/missions/LevelManager.h"
 #include "game/profile/Constants.h"
+#include "game/profile/PlayMode.h"
 #include "game/profile/PlayerPrefsManager.h"
 
 namespace kage {
@@ -65,9 +66,8 @@ LevelManager* TimeMenuManager::Level() const {
 // In the campaigns the mission is lost; the other modes decide their own end.
 void TimeMenuManager::TimeUp() {
     tempTime = 0;
-    constexpr int kStoryOne = 1, kStoryTwo = 2;
     const int mode = PlayerPrefsManager::GetMode();
-    if (mode != kStoryOne && mode != kStoryTwo) return;
+    if (mode != PlayMode::StoryOne && mode != PlayMode::StoryTwo) return;
     Constants::isPlayerWin = false;
     Constants::isTimeOver = true;
     if (HudMenuManager* hud = HudMenuManager::instance.get()) hud->GameOver();

@@ -12,13 +12,13 @@
 #include "game/missions/LevelManager.h"
 #include "game/missions/TimeMenuManager.h"
 #include "game/profile/Constants.h"
+#include "game/profile/PlayMode.h"
 #include "game/profile/PlayerPrefsManager.h"
 
 namespace kage {
 namespace {
 
 using Json = nlohmann::ordered_json;
-constexpr int kStoryTwoMode = 2;
 
 // The registry's entries whose objects still exist.
 int Count(const std::vector<Ref<GameObject>>& fighters) {
@@ -51,7 +51,7 @@ Answer Mission(DriverContext& /*context*/, const CommandArgs& /*args*/) {
     Json state{
         {"scene", SceneManager::GetActiveScene().name()},
         {"mode", mode},
-        {"mission", mode == kStoryTwoMode ? PlayerPrefsManager::GetCurrentLevelOfStoryTwo()
+        {"mission", mode == PlayMode::StoryTwo ? PlayerPrefsManager::GetCurrentLevelOfStoryTwo()
                                           : PlayerPrefsManager::GetCurrentLevelOfStoryOne()},
         {"level", level ? Json(level->gameObject().name) : Json(nullptr)},
         {"started", Constants::isGameStarted},
