@@ -31,6 +31,16 @@ Ref<TweenText> ValueRow(GameObject& window, std::string name, float y, std::stri
     return Ref<TweenText>(tween);
 }
 
+// The reward, the cash before it and the cash after it, one row each from `top` down,
+// named after `prefix` ("lvlComplete": lvlCompleteCashRewardText, ...CurrentCashText, ...).
+void CashRows(GameObject& window, const std::string& prefix, float top, Ref<TweenText>& reward,
+              Ref<TweenText>& before, Ref<TweenText>& after) {
+    constexpr float kStep = 54;
+    reward = ValueRow(window, prefix + "CashRewardText", top, "Reward");
+    before = ValueRow(window, prefix + "CurrentCashText", top + kStep, "Cash");
+    after = ValueRow(window, prefix + "TotalCashText", top + 2 * kStep, "Total cash");
+}
+
 // A line of its own whose end text is authored here: shown as it stands when switched on.
 Ref<TweenText> AuthoredLine(GameObject& window, std::string name, Rect rect, std::string text, int size) {
     Text& label = Localize(Label(window, std::move(name), rect, text, size));
@@ -69,9 +79,8 @@ void BuildVictory(GameObject& panel, M& results) {
     results.victoryMenu = *window.parent();
     results.lvlCompleteHeadshotsText = AuthoredLine(window, "lvlCompleteHeadshotsText", {60, 80, 580, 36}, "", 24);
     results.lvlCompleteEnemyKilledText = AuthoredLine(window, "lvlCompleteEnemyKilledText", {60, 80, 580, 36}, "", 24);
-    results.lvlCompleteCashRewardText = ValueRow(window, "lvlCompleteCashRewardText", 130, "Reward");
-    results.lvlCompleteCurrentCashText = ValueRow(window, "lvlCompleteCurrentCashText", 184, "Cash");
-    results.lvlCompleteTotalCashText = ValueRow(window, "lvlCompleteTotalCashText", 238, "Total cash");
+    CashRows(window, "lvlComplete", 130, results.lvlCompleteCashRewardText, results.lvlCompleteCurrentCashText,
+             results.lvlCompleteTotalCashText);
     GameObject& twice = Action(window, "doubleRewardButton", {200, 300, 300, 64}, "DOUBLE REWARD",
                                Call(results, &M::OnClick_DoubleReward), "button_secondary")
                             .gameObject();
@@ -107,18 +116,16 @@ void BuildDefendBaseVictory(GameObject& panel, M& results) {
     results.resultDefendBaseMenu = *w.parent();
     results.resultDefendBaseHeadshotsText = AuthoredLine(w, "resultDefendBaseHeadshotsText", {60, 76, 580, 36}, "Every wave was stopped at the wall.", 24);
     results.resultDefendBaseEnemyKilledText = AuthoredLine(w, "resultDefendBaseEnemyKilledText", {60, 112, 580, 36}, "No intruder reached the gate.", 24);
-    results.resultDefendBaseCashRewardText = ValueRow(w, "resultDefendBaseCashRewardText", 170, "Reward");
-    results.resultDefendBaseCurrentCashText = ValueRow(w, "resultDefendBaseCurrentCashText", 224, "Cash");
-    results.resultDefendBaseTotalCashText = ValueRow(w, "resultDefendBaseTotalCashText", 278, "Total cash");
+    CashRows(w, "resultDefendBase", 170, results.resultDefendBaseCashRewardText,
+             results.resultDefendBaseCurrentCashText, results.resultDefendBaseTotalCashText);
 }
 
 void BuildZombieVictory(GameObject& panel, M& results) {
     GameObject& w = BuildModeVictory(panel, results, "resultZombieMenu", "DAWN BREAKS");
     results.resultZombieMenu = *w.parent();
     results.resulTotalZombieKilledText = AuthoredLine(w, "resulTotalZombieKilledText", {60, 90, 580, 40}, "You survived the night of the undead.", 26);
-    results.resultZombieCashRewardText = ValueRow(w, "resultZombieCashRewardText", 170, "Reward");
-    results.resultZombieCurrentCashText = ValueRow(w, "resultZombieCurrentCashText", 224, "Cash");
-    results.resultZombieTotalCashText = ValueRow(w, "resultZombieTotalCashText", 278, "Total cash");
+    CashRows(w, "resultZombie", 170, results.resultZombieCashRewardText, results.resultZombieCurrentCashText,
+             results.resultZombieTotalCashText);
 }
 
 void BuildDefeat(GameObject& panel, M& results) {
