@@ -5,7 +5,9 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/arena/ArenaScene.h"
+#include "content/scenes/gameplay/DefendTheBaseScene.h"
 #include "content/scenes/gameplay/GameplayScene.h"
+#include "content/scenes/gameplay/ZombieModeScene.h"
 #include "content/scenes/PlaceholderScene.h"
 #include "content/templates/CameraRigTemplate.h"
 #include "content/templates/FighterTemplates.h"
@@ -23,6 +25,8 @@ void RegisterContent() {
     SceneManager::Register(std::string(kArenaSceneName), BuildArenaScene);
     SceneManager::Register(std::string(kStoryOneSceneName), BuildStoryOneScene);
     SceneManager::Register(std::string(kStoryTwoSceneName), BuildStoryTwoScene);
+    SceneManager::Register(std::string(kDefendTheBaseSceneName), BuildDefendTheBaseScene);
+    SceneManager::Register(std::string(kZombieModeSceneName), BuildZombieModeScene);
     RegisterPreviewCameraTemplate();
     RegisterArenaWalkerTemplate();
     RegisterFighterTemplates();

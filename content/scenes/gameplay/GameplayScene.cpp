@@ -57,27 +57,10 @@ void SetUpManager(LevelManager& manager, const GameObject& root, const LevelData
     for (const std::string& name : level.cutScene.objects) manager.cutSceneObjects.push_back(Named(root, name));
 }
 
-// The mission's level object, inactive, with its manager; nullptr when its file is missing
-// or bad (said in the log).
-GameObject* BuildMissionLevel(Scene& scene, int index) {
-    auto level = LevelFile::ReadNamed(MissionFileName(index));
-    if (!level) {
-        Debug::LogError("Mission " + std::to_string(index) + " cannot be built: " + level.error());
-        return nullptr;
-    }
-    GameObject& root = LevelBuilder::Build(level.value(), scene);
-    SetUpManager(root.AddComponent<LevelManager>(), root, level.value());
-    return &root;
-}
-
-void BuildLevels(Scene& scene, EnemyManager& registry) {
-    auto& loader = GameObject::Create("LevelLoader", scene).AddComponent<LevelLoader>();
-    for (int i = 0; i < kMissionCount; ++i) {
-        GameObject* level = BuildMissionLevel(scene, i);
-        loader.levels.emplace_back(level ? Ref<GameObject>(*level) : Ref<GameObject>());
-    }
+void BuildStoryOneLevels(const GameplaySceneParts& parts) {
+    for (int i = 0; i < kMissionCount; ++i) parts.loader.levels.push_back(BuildLevelObject(parts.scene, MissionFileName(i)));
     // The last mission's beacon, which the registry lights when one enemy is left.
-    if (GameObject* last = loader.levels.back().get()) registry.level20 = Named(*last, "level20");
+    if (GameObject* last = parts.loader.levels.back().get()) parts.registry.level20 = Named(*last, "level20");
 }
 
 // Each level brings its own sun and sky.
@@ -125,18 +108,30 @@ void BuildHud(Scene& scene, std::string_view sceneName) {
     hud.noInternetAvailablePopup = BuildNoInternetPopup(canvas).gameObject();
 }
 
-void BuildStoryScene(Scene& scene, std::string_view sceneName) {
+}  // namespace
+
+GameplaySceneParts BuildGameplayScene(Scene& scene, std::string_view sceneName) {
     // The word lookup of the HUD's localized labels: the menu's own goes with the menu scene.
     GameObject::Create("languageManager", scene).AddComponent<LanguageManager>();
     auto& registry = GameObject::Create("EnemyManager", scene).AddComponent<EnemyManager>();
     BuildHud(scene, sceneName);
     BuildMusic(scene);
-    BuildLevels(scene, registry);
+    auto& loader = GameObject::Create("LevelLoader", scene).AddComponent<LevelLoader>();
+    return {scene, registry, loader};
 }
 
-}  // namespace
+Ref<GameObject> BuildLevelObject(Scene& scene, const std::string& fileName) {
+    auto level = LevelFile::ReadNamed(fileName);
+    if (!level) {
+        Debug::LogError("Level " + fileName + " cannot be built: " + level.error());
+        return {};
+    }
+    GameObject& root = LevelBuilder::Build(level.value(), scene);
+    SetUpManager(root.AddComponent<LevelManager>(), root, level.value());
+    return Ref<GameObject>(root);
+}
 
-void BuildStoryOneScene(Scene& scene) { BuildStoryScene(scene, kStoryOneSceneName); }
-void BuildStoryTwoScene(Scene& scene) { BuildStoryScene(scene, kStoryTwoSceneName); }
+void BuildStoryOneScene(Scene& scene) { BuildStoryOneLevels(BuildGameplayScene(scene, kStoryOneSceneName)); }
+void BuildStoryTwoScene(Scene& scene) { BuildStoryOneLevels(BuildGameplayScene(scene, kStoryTwoSceneName)); }
 
 }  // namespace kage::content
