@@ -1,8 +1,8 @@
 #pragma once
 // The hero's third-person camera: orbits its target by the drag axes ("Mouse X" turns, "Mouse
 // Y" tilts), zooms by the scroll axis, aims `height` above the target's feet and comes in
-// front of any wall between it and the target for as long as the wall is there. Angles in
-// degrees, distances in metres.
+// front of any wall between it and the target for as long as the wall is there, rising over it
+// when that would bring it closer than minDistance. Angles in degrees, distances in metres.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -24,6 +24,11 @@ class ThirdPersonCamera final : public Behaviour {
     void SetTarget(Transform& character);
 
     void LateUpdate() override;
+
+  private:
+    [[nodiscard]] Vector3 Aim() const;
+    // How far from the aim point the lens can sit at this pitch before a wall or the ground.
+    [[nodiscard]] float Reach(float pitchDegrees) const;
 };
 
 }  // namespace kage

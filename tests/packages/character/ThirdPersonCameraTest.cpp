@@ -43,5 +43,18 @@ TEST_F(ThirdPersonCameraTest, AWallBehindTheTargetPullsTheCameraInFrontOfIt) {
     EXPECT_GT(Behind(), 1);
 }
 
+// A wall just behind the hero would put the lens against its back; it rises over the wall.
+TEST_F(ThirdPersonCameraTest, AWallCloseBehindTheTargetLiftsTheCameraOverIt) {
+    GameObject& wall = GameObject::Create("wall");
+    wall.transform().localPosition = {-1.2f, 1.5f, 0};
+    wall.AddComponent<BoxCollider>().size = {0.3f, 3, 10};
+    Frames(2);
+    const Vector3 lens = camera->transform().position();
+    EXPECT_GT(lens.y, 3) << "above the wall's top";
+    EXPECT_GT((lens - Vector3{0, camera->height, 0}).magnitude(), camera->minDistance);
+    EXPECT_NEAR(camera->pitch, 22, 1e-3) << "the player's own pitch is kept for when the wall is gone";
+    EXPECT_GT(camera->transform().forward().y, -0.99f);
+}
+
 }  // namespace
 }  // namespace kage
