@@ -15,8 +15,10 @@ class Collider;
 
 class Arrow final : public Behaviour {
   public:
+    static constexpr float kGravity = 9.81f;
+
     Vector3 velocity;
-    float gravity = 9.81f;
+    float gravity = kGravity;
     int damage = 100;
     int hitMask = 0;  // every layer but water and triggers unless given
     Ref<GameObject> shooter;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,7 @@
 #include "packages/character/CharacterMotor.h"
 #include "packages/character/HealthController.h"
 #include "packages/character/ItemManager.h"
+#include "packages/character/LockOn.h"
 
 namespace kage {
 
@@ -78,16 +80,41 @@ void ShooterManager::SetPower(float power) {
     onDrawPowerChanged.Invoke(power_);
 }
 
+Vector3 ShooterManager::ShotDirection(const Vector3& from, float speed, float gravity) const {
+    const auto* lock = GetComponent<LockOn>();
+    if (lock != nullptr && lock->target() != nullptr) {
+        const Vector3 to = lock->target()->transform().position() + Vector3::up() * kTargetChest;
+        if (auto lob = Lob(to - from, speed, gravity)) return *lob;
+    }
+    return Elevated(transform().forward(), aimElevation * Mathf::Deg2Rad);
+}
+
+std::optional<Vector3> ShooterManager::Lob(const Vector3& offset, float speed, float gravity) {
+    const Vector3 flat{offset.x, 0, offset.z};
+    const float x = flat.magnitude();
+    if (x < 1e-3f || speed <= 0) return std::nullopt;
+    const float v2 = speed * speed;
+    const float root = v2 * v2 - gravity * (gravity * x * x + 2 * offset.y * v2);
+    if (root < 0) return std::nullopt;  // out of this draw's reach
+    // The flatter of the two arcs that pass through the target.
+    const float angle = gravity > 0 ? std::atan((v2 - std::sqrt(root)) / (gravity * x))
+                                    : std::atan2(offset.y, x);
+    return Elevated(flat, angle);
+}
+
+Vector3 ShooterManager::Elevated(const Vector3& facing, float radians) {
+    return Vector3{facing.x, 0, facing.z}.normalized() * std::cos(radians) +
+           Vector3::up() * std::sin(radians);
+}
+
 void ShooterManager::Shoot() {
-    const Vector3 forward = transform().forward();
-    const float up = aimElevation * Mathf::Deg2Rad;
-    const Vector3 direction =
-        Vector3{forward.x, 0, forward.z}.normalized() * std::cos(up) + Vector3::up() * std::sin(up);
+    const Vector3 from = transform().position() + Vector3::up() * launchHeight;
+    const float speed = maxArrowSpeed * power_;
+    const Vector3 direction = ShotDirection(from, speed, Arrow::kGravity);
     GameObject& o = GameObject::Create("Arrow");
-    o.transform().SetPosition(transform().position() + Vector3::up() * launchHeight +
-                              direction * 0.5f);
+    o.transform().SetPosition(from + direction * 0.5f);
     Arrow& arrow = o.AddComponent<Arrow>();
-    arrow.velocity = direction * (maxArrowSpeed * power_);
+    arrow.velocity = direction * speed;
     arrow.damage = std::max(1, static_cast<int>(std::lround(arrowDamage * power_)));
     arrow.shooter = &gameObject();
     Ref<ShooterManager> self = this;

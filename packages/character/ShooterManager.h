@@ -4,6 +4,8 @@
 // display). Letting go shoots an arrow whose speed grows with the power and resets the power
 // to 0. Taking the bow in hand and putting it away raise `onBowShown` / `onBowHidden` (the
 // HUD's zoom button). While `isAlwaysAiming`, the hero holds the bow aimed.
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -46,6 +48,14 @@ class ShooterManager final : public Behaviour {
     void SetPower(float power);
     [[nodiscard]] Vector3 AimDirection() const;
     void Shoot();
+    // Locked on, the shot is lobbed at the target's chest so that it comes down there; free,
+    // it leaves aimElevation above the facing.
+    [[nodiscard]] Vector3 ShotDirection(const Vector3& from, float speed, float gravity) const;
+    // The flatter arc through `offset` at `speed`; none when the target is out of reach.
+    [[nodiscard]] static std::optional<Vector3> Lob(const Vector3& offset, float speed, float gravity);
+    [[nodiscard]] static Vector3 Elevated(const Vector3& facing, float radians);
+
+    static constexpr float kTargetChest = 1.3f;  // metres above a target's feet
 
     Ref<Animator> animator_;
     Ref<CharacterInput> input_;

@@ -6,6 +6,7 @@
 #include "packages/character/Arrow.h"
 #include "packages/character/HitBox.h"
 #include "packages/character/ItemManager.h"
+#include "packages/character/LockOn.h"
 #include "packages/character/ShooterManager.h"
 #include "tests/packages/character/HeroFixture.h"
 
@@ -72,6 +73,24 @@ TEST_F(ShooterTest, AFullDrawReaches20MetresAndAQuarterDrawFallsShort) {
     EXPECT_EQ(second.currentHealth, 100);
     EXPECT_LT(quarter->transform().position().z, 12.0f);
     EXPECT_NEAR(quarter->transform().position().y, 0, 0.05f) << "in the ground";
+}
+
+// A target on a wall above, locked on: the arrow is lobbed at it rather than flown at the
+// facing, which would pass beneath; a half draw still carries that far.
+TEST_F(ShooterTest, ALockedOnTargetAboveIsHitWhereAFreeShotPassesBeneath) {
+    Block("wall", {0, 3, 15}, {6, 6, 1});
+    HealthController& archer = Dummy("archer", {0, 6, 14.5f});
+    Arrow* free = Shoot(1.0f);
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(archer.currentHealth, 100) << "a free shot flies at the facing";
+    EXPECT_LT(free->transform().position().y, 6.0f);
+
+    auto* lock = hero->GetComponent<LockOn>();
+    lock->obstacleMask = 0;  // seen over the wall's edge
+    ASSERT_TRUE(lock->Lock());
+    ASSERT_EQ(lock->target(), &archer.gameObject());
+    Shoot(0.5f);
+    EXPECT_LT(archer.currentHealth, 100);
 }
 
 TEST_F(ShooterTest, BowShownAndHiddenWithTheBowInHand) {
