@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "packages/touch/TouchButton.h"
 
 namespace kage {
 namespace {
@@ -39,6 +40,13 @@ Answer Tap(DriverContext& context, const CommandArgs& args) {
     if (auto* toggle = object.GetComponent<Toggle>()) {
         CheckOperable(object, *toggle, args.Word(0));
         toggle->SetIsOn(!toggle->isOn());
+        return Answer::Ok();
+    }
+    // A touch control is pressed and let go again at once, as a quick finger would.
+    if (auto* touch = object.GetComponent<TouchButton>()) {
+        if (!object.activeInHierarchy()) throw CommandError(args.Word(0) + " is hidden");
+        touch->Press();
+        touch->Release();
         return Answer::Ok();
     }
     throw CommandError(args.Word(0) + " has no button");
