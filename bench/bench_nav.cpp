@@ -1,6 +1,8 @@
 // Building the navigation mesh of a 200 x 200 m level with 500 boxes: through the engine
 // (colliders collected from the scene, the build steps, the Detour mesh and its crowd) against
-// the same build written straight against Recast and Detour on triangles made once.
+// the same build written straight against Recast and Detour on triangles made once. And what a
+// door costs in the fort of mission 7: rebuilding the level's whole mesh against opening and
+// shutting the cell door's doorway on the mesh built once.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -10,10 +12,14 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "content/templates/FighterTemplates.h"
+#include "content/world/LevelBuilder.h"
+#include "content/world/LevelFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavInputGeometry.h"
+#include "engine/nav/NavMeshDoor.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 
@@ -149,9 +155,43 @@ void BM_BareRecastBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_BareRecastBuild)->Unit(benchmark::kMillisecond);
 
+// The fort of mission 7, woken, with its mesh built; nullptr when the level cannot be read.
+kage::NavMeshSurface* BuildFort() {
+    kage::Runtime::Reset();
+    kage::content::RegisterFighterTemplates();
+    auto level = kage::content::LevelFile::ReadNamed("Mission07");
+    if (!level) return nullptr;
+    kage::GameObject& root = kage::content::LevelBuilder::Build(level.value());
+    root.SetActive(true);
+    kage::Runtime::Tick(1.0f / 60);
+    return root.GetComponent<kage::NavMeshSurface>();
+}
+
+void BM_FortMeshRebuild(benchmark::State& state) {
+    kage::NavMeshSurface* surface = BuildFort();
+    if (!surface) return state.SkipWithError("Mission07 cannot be read");
+    for (auto _ : state) benchmark::DoNotOptimize(surface->BuildNavMesh());
+    kage::Runtime::Reset();
+}
+BENCHMARK(BM_FortMeshRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_FortDoorSwitch(benchmark::State& state) {
+    kage::NavMeshSurface* surface = BuildFort();
+    kage::NavMeshDoor* door = nullptr;
+    if (surface) door = surface->gameObject().GetComponentInChildren<kage::NavMeshDoor>();
+    if (!door) return state.SkipWithError("no door in Mission07");
+    for (auto _ : state) {
+        door->SetOpen(true);
+        door->SetOpen(false);
+    }
+    kage::Runtime::Reset();
+}
+BENCHMARK(BM_FortDoorSwitch)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return kage::bench::RunWithRatios(
-        argc, argv, {{"navmesh_build_vs_bare_recast", "BM_EngineNavBuild", "BM_BareRecastBuild"}});
+        argc, argv, {{"navmesh_build_vs_bare_recast", "BM_EngineNavBuild", "BM_BareRecastBuild"},
+                     {"navmesh_rebuild_vs_door_switch", "BM_FortMeshRebuild", "BM_FortDoorSwitch"}});
 }

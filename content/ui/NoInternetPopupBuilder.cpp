@@ -18,7 +18,7 @@ NoInternetPopup& BuildNoInternetPopup(GameObject& parent) {
     title.bold = true;
     title.overflow = TextOverflow::SingleLine;
     Localize(Label(
-        window, "messageText", {40, 92, 520, 150},
+        window, "messageText", {30, 78, 540, 184},
         "Kage needs an internet connection to go on. Check your Wi-Fi or mobile data, then press "
         "Retry.",
         26, palette::kMutedInk));

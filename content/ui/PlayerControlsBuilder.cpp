@@ -31,6 +31,7 @@ TouchButton& Touch(GameObject& parent, std::string name, Rect rect, std::string 
         const int size = static_cast<int>(std::min(rect.height * 0.22f, 20.0f));
         Label(face.gameObject(), "label", {0, 0, rect.width, rect.height}, std::move(caption), size)
             .bold = true;
+        LocalizeCaption(face.gameObject());
     }
     auto& button = face.gameObject().AddComponent<TouchButton>();
     button.SetSprites(sprite, sprite == "touch_button" ? "touch_button_pressed" : sprite);
@@ -39,7 +40,7 @@ TouchButton& Touch(GameObject& parent, std::string name, Rect rect, std::string 
 
 Ref<GameObject> Set(GameObject& parent, const char* name, const char* caption) {
     GameObject& set = Panel(parent, name, kFullScreen);
-    if (*caption) Label(set, "setText", {490, 104, 300, 36}, caption, 26, palette::kGold).bold = true;
+    if (*caption) Localize(Label(set, "setText", {490, 104, 300, 36}, caption, 26, palette::kGold)).bold = true;
     return set;
 }
 

@@ -126,12 +126,15 @@ GameObject& BuildStorePopup(GameObject& popupsRoot, StoreType type, StoreWays wa
              "▶ WATCH", Call(store, &StoreManager::OnClick_GetFreeHealthKit)},
         }});
     constexpr float kLinkTop = 416;
-    LocalizeCaption(
-        MakeButton(window, "OnClick_OpenGrenadePopup", {135, kLinkTop, 300, 64}, "BUY GRENADES",
-                   std::move(ways.openGrenades), "button_secondary"));
-    LocalizeCaption(MakeButton(
-        window, "OnClick_OpenHealthKitPopup", {465, kLinkTop, 300, 64}, "BUY HEALTH KITS",
-        std::move(ways.openHealthKits), "button_secondary"));
+    for (Button* link :
+         {&MakeButton(window, "OnClick_OpenGrenadePopup", {135, kLinkTop, 300, 64}, "BUY GRENADES",
+                      std::move(ways.openGrenades), "button_secondary"),
+          &MakeButton(window, "OnClick_OpenHealthKitPopup", {465, kLinkTop, 300, 64},
+                      "BUY HEALTH KITS", std::move(ways.openHealthKits), "button_secondary")}) {
+        LocalizeCaption(*link);
+        // Two lines at most in every language: the window's foot is right under them.
+        if (Text* caption = CaptionOf(link->gameObject())) caption->overflow = TextOverflow::TwoLines;
+    }
     return popup;
 }
 

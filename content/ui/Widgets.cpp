@@ -96,6 +96,11 @@ InputField& MakeInputField(GameObject& parent, std::string name, Rect rect, std:
     return field;
 }
 
+Text* CaptionOf(GameObject& widget) {
+    Transform* label = widget.transform().Find("label");
+    return label ? label->gameObject().GetComponent<Text>() : nullptr;
+}
+
 Text& Localize(Text& text) {
     text.gameObject().AddComponent<LocalizationText>().myText = text;
     return text;

@@ -42,6 +42,8 @@ Toggle& MakeToggle(GameObject& parent, std::string name, Rect rect, std::string 
 Slider& MakeSlider(GameObject& parent, std::string name, Rect rect, float minValue, float maxValue);
 // One line of dark text on a light box; Arabic-script text shows shaped, as the database's words.
 InputField& MakeInputField(GameObject& parent, std::string name, Rect rect, std::string placeholder);
+// The caption of a button or toggle made above (its child "label"); none without a caption.
+Text* CaptionOf(GameObject& widget);
 // Makes a label follow the player's language: its authored text is looked up in the
 // language database and shown upper-cased; words the database lacks stay as authored.
 Text& Localize(Text& text);

@@ -5,6 +5,7 @@
 #include "content/world/LevelComponents.h"
 #include "content/world/Look.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/nav/NavMeshDoor.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshPrimitives.h"
 #include "game/levels/DoorTrigger.h"
@@ -90,7 +91,8 @@ void AddProps(GameObject& level, const std::vector<LevelProp>& props) {
     }
 }
 
-// The door object holds the volume, the lock and the sound; its child `doorBody` slides.
+// The door object holds the volume, the lock, the sound and the doorway of the navigation
+// mesh; its child `doorBody` slides.
 void AddDoors(GameObject& level, const std::vector<LevelDoor>& doors) {
     for (const LevelDoor& d : doors) {
         GameObject& o = Child(level, d.name, d.center, d.yaw);
@@ -99,6 +101,7 @@ void AddDoors(GameObject& level, const std::vector<LevelDoor>& doors) {
         body.transform().localScale = d.size;
         body.AddComponent<BoxCollider>();
         Paint(body, MeshPrimitives::Box(), d.color);
+        o.AddComponent<NavMeshDoor>().size = d.size;  // the leaf's place, where agents pass
         auto& door = o.AddComponent<DoorTrigger>();
         door.doorBody = body.transform();
         door.direction = static_cast<DoorTrigger::OpenDirection>(d.direction);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshDoor.h"
 #include "engine/nav/NavMeshLink.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -77,13 +79,34 @@ void AddLinkOf(NavInputGeometry& geometry, const NavMeshLink& link) {
                       link.bidirectional});
 }
 
+NavDoorInput DoorOf(NavMeshDoor& door) {
+    const Transform& t = door.transform();
+    const Vector3 scale = t.lossyScale();
+    return {t.position() + t.rotation() * Vector3::Scale(door.center, scale),
+            Vector3::Scale(door.size, scale) * 0.5f, t.rotation(), &door};
+}
+
+bool InDoorway(const GameObject& object, const std::set<const GameObject*>& doorObjects) {
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+        if (doorObjects.contains(o)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 NavInputGeometry NavInputGeometry::FromScene(GameObject& root, int layerMask) {
     NavInputGeometry geometry;
+    std::set<const GameObject*> doorObjects;
+    for (NavMeshDoor* door : root.GetComponentsInChildren<NavMeshDoor>()) {
+        geometry.AddDoor(DoorOf(*door));
+        doorObjects.insert(&door->gameObject());
+    }
     const int water = LayerMask::NameToLayer("Water");
     for (Collider* c : root.GetComponentsInChildren<Collider>()) {
-        if (IsStatic(*c)) AddCollider(geometry, *c, layerMask, water);
+        // A door's leaf moves; the doorway's polygons stand for it instead.
+        if (IsStatic(*c) && !InDoorway(c->gameObject(), doorObjects))
+            AddCollider(geometry, *c, layerMask, water);
     }
     for (NavMeshLink* link : root.GetComponentsInChildren<NavMeshLink>()) AddLinkOf(geometry, *link);
     return geometry;

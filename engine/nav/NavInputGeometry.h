@@ -12,6 +12,7 @@
 namespace kage {
 
 class GameObject;
+class NavMeshDoor;
 
 struct NavLinkInput {
     Vector3 start;
@@ -20,11 +21,20 @@ struct NavLinkInput {
     bool bidirectional = true;
 };
 
+// A doorway's passage in world space: a turned box whose polygons the door switches.
+struct NavDoorInput {
+    Vector3 center;
+    Vector3 halfExtents;
+    Quaternion rotation;
+    NavMeshDoor* door = nullptr;  // where it came from; valid only while building
+};
+
 class NavInputGeometry {
   public:
     // Every enabled, active, solid collider under `root` whose layer is in `layerMask` and
     // whose object has no Rigidbody; colliders on the "Water" layer (solid or trigger) close
-    // their box to walking instead. NavMeshLinks under `root` become links.
+    // their box to walking instead. NavMeshLinks under `root` become links; NavMeshDoors
+    // become doorways, and the colliders of their objects and below are left out.
     [[nodiscard]] static NavInputGeometry FromScene(GameObject& root, int layerMask);
 
     // A shape placed at a world position and rotation (boxes exactly; spheres and capsules by
@@ -36,11 +46,13 @@ class NavInputGeometry {
     void AddHeightField(const HeightField& field, Vector3 origin);
     void AddUnwalkable(const Bounds& box) { unwalkable_.push_back(box); }
     void AddLink(const NavLinkInput& link) { links_.push_back(link); }
+    void AddDoor(const NavDoorInput& door) { doors_.push_back(door); }
 
     [[nodiscard]] const std::vector<float>& vertices() const { return vertices_; }  // x, y, z
     [[nodiscard]] const std::vector<int>& triangles() const { return triangles_; }  // 3 a triangle
     [[nodiscard]] const std::vector<Bounds>& unwalkable() const { return unwalkable_; }
     [[nodiscard]] const std::vector<NavLinkInput>& links() const { return links_; }
+    [[nodiscard]] const std::vector<NavDoorInput>& doors() const { return doors_; }
     [[nodiscard]] bool empty() const { return triangles_.empty(); }
 
   private:
@@ -50,6 +62,7 @@ class NavInputGeometry {
     std::vector<int> triangles_;
     std::vector<Bounds> unwalkable_;
     std::vector<NavLinkInput> links_;
+    std::vector<NavDoorInput> doors_;
 };
 
 }  // namespace kage

@@ -122,4 +122,20 @@ int NavMesh::polygonCount() const {
     return count;
 }
 
+int NavMesh::SetAreaOpen(unsigned char area, bool open) {
+    const dtNavMesh& m = *mesh_;
+    int count = 0;
+    for (int i = 0; i < m.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = m.getTile(i);
+        if (!tile || !tile->header) continue;
+        const dtPolyRef base = m.getPolyRefBase(tile);
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            if (tile->polys[p].getArea() != area) continue;
+            mesh_->setPolyFlags(base | static_cast<dtPolyRef>(p), open ? kWalkFlag : 0);
+            ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace kage

@@ -20,6 +20,13 @@ struct NavPath {
 
 class NavMesh {
   public:
+    // Polygon flags: what agents walk on. A polygon with no flag is closed to every query.
+    static constexpr unsigned short kWalkFlag = 1;
+    // Areas: a doorway's polygons carry area kFirstDoorArea + its index among the level's
+    // doors, below the walkable area (63) that everything else carries.
+    static constexpr unsigned char kFirstDoorArea = 1;
+    static constexpr int kMaxDoors = 62;
+
     // Takes ownership of Detour mesh data made by dtCreateNavMeshData; nullptr on failure.
     [[nodiscard]] static std::unique_ptr<NavMesh> FromData(unsigned char* data, int size);
     ~NavMesh();
@@ -33,6 +40,8 @@ class NavMesh {
     // mesh's edges and stands on its surface. Nothing when `from` is off the mesh.
     [[nodiscard]] std::optional<Vector3> MoveAlongSurface(Vector3 from, Vector3 to) const;
     [[nodiscard]] int polygonCount() const;
+    // Opens (walkable) or closes (no flag) every polygon of `area`; how many there were.
+    int SetAreaOpen(unsigned char area, bool open);
 
     [[nodiscard]] dtNavMesh& detour() const { return *mesh_; }
     [[nodiscard]] dtNavMeshQuery& query() const { return *query_; }

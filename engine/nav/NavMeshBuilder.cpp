@@ -10,7 +10,7 @@
 namespace kage {
 namespace {
 
-constexpr unsigned short kWalkFlag = 1;
+constexpr unsigned short kWalkFlag = NavMesh::kWalkFlag;
 constexpr int kVertsPerPoly = 6;
 
 struct Intermediates {
@@ -71,8 +71,32 @@ bool Rasterize(rcContext& ctx, const rcConfig& cfg, const NavInputGeometry& geom
     return true;
 }
 
+// Each doorway's floor gets an area of its own, so that its polygons are its own too. The
+// passage is widened by the agent's radius on each side: a shut door keeps agents as far off
+// as a wall does.
+void MarkDoorways(rcContext& ctx, const NavInputGeometry& geometry, float radius,
+                  rcCompactHeightfield& compact) {
+    const auto& doors = geometry.doors();
+    for (size_t i = 0; i < doors.size(); ++i) {
+        const NavDoorInput& d = doors[i];
+        const Vector3 h{d.halfExtents.x + radius, d.halfExtents.y, d.halfExtents.z + radius};
+        float corners[4 * 3];
+        for (int c = 0; c < 4; ++c) {
+            const Vector3 local{(c == 1 || c == 2) ? h.x : -h.x, 0, c >= 2 ? h.z : -h.z};
+            const Vector3 p = d.center + d.rotation * local;
+            corners[c * 3] = p.x;
+            corners[c * 3 + 1] = p.y;
+            corners[c * 3 + 2] = p.z;
+        }
+        // Low enough to take in the floor the leaf stands on.
+        const float bottom = d.center.y - d.halfExtents.y - radius, top = d.center.y + d.halfExtents.y;
+        rcMarkConvexPolyArea(&ctx, corners, 4, bottom, top,
+                             static_cast<unsigned char>(NavMesh::kFirstDoorArea + i), compact);
+    }
+}
+
 bool Partition(rcContext& ctx, const rcConfig& cfg, const NavInputGeometry& geometry,
-               Intermediates& m) {
+               float radius, Intermediates& m) {
     if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *m.solid,
                                    *m.compact) ||
         !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *m.compact)) {
@@ -83,6 +107,7 @@ bool Partition(rcContext& ctx, const rcConfig& cfg, const NavInputGeometry& geom
         const float bmin[3] = {lo.x, lo.y, lo.z}, bmax[3] = {hi.x, hi.y, hi.z};
         rcMarkBoxArea(&ctx, bmin, bmax, RC_NULL_AREA, *m.compact);
     }
+    MarkDoorways(ctx, geometry, radius, *m.compact);
     return rcBuildDistanceField(&ctx, *m.compact) &&
            rcBuildRegions(&ctx, *m.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea);
 }
@@ -173,7 +198,9 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavInputGeometry& geometry,
     const rcConfig cfg = MakeConfig(geometry, settings);
     Intermediates m;
     if (!Rasterize(ctx, cfg, geometry, *m.solid)) return Fail(error, "rasterize");
-    if (!Partition(ctx, cfg, geometry, m)) return Fail(error, "regions");
+    if (geometry.doors().size() > static_cast<size_t>(NavMesh::kMaxDoors))
+        return Fail(error, "more doors than the mesh can switch");
+    if (!Partition(ctx, cfg, geometry, settings.agentRadius, m)) return Fail(error, "regions");
     if (!Polygonize(ctx, cfg, m)) return Fail(error, "polygons");
     if (m.polys->npolys == 0) return Fail(error, "no walkable area");
     auto mesh = MakeDetour(cfg, settings, geometry, m);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavInputGeometry.h"
+#include "engine/nav/NavMeshDoor.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/physics/LayerMask.h"
 
@@ -53,12 +54,26 @@ bool NavMeshSurface::BuildNavMesh() {
     crowd_ = std::make_unique<NavCrowd>(*mesh_, settings.maxAgents,
                                         settings.agentRadius * kMaxAgentRadiusFactor);
     generation_ = nextGeneration_++;
+    for (const NavDoorInput& doorway : geometry.doors()) {
+        doors_.emplace_back(*doorway.door);
+        ApplyDoor(*doorway.door);
+    }
     return true;
+}
+
+void NavMeshSurface::ApplyDoor(const NavMeshDoor& door) {
+    if (!mesh_) return;  // the build to come reads the door as it stands then
+    for (size_t i = 0; i < doors_.size(); ++i) {
+        if (doors_[i].get() != &door) continue;
+        mesh_->SetAreaOpen(static_cast<unsigned char>(NavMesh::kFirstDoorArea + i), door.isOpen());
+        return;
+    }
 }
 
 void NavMeshSurface::Drop() {
     crowd_.reset();
     mesh_.reset();
+    doors_.clear();
     generation_ = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,8 @@
 #include "engine/nav/NavMeshSettings.h"
 
 namespace kage {
+
+class NavMeshDoor;
 
 class NavMeshSurface final : public Behaviour {
   public:
@@ -31,6 +34,9 @@ class NavMeshSurface final : public Behaviour {
     bool BuildNavMesh();
     // Builds now if enabled and not built since.
     void BuildIfPending();
+    // Opens or shuts the doorway of `door` (one of this surface's NavMeshDoors) on the built
+    // mesh as the door now stands; agents plan round a shut door and through an open one.
+    void ApplyDoor(const NavMeshDoor& door);
 
     [[nodiscard]] const NavMesh* navMesh() const { return mesh_.get(); }
     [[nodiscard]] NavCrowd* crowd() const { return crowd_.get(); }
@@ -45,6 +51,7 @@ class NavMeshSurface final : public Behaviour {
 
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<NavCrowd> crowd_;
+    std::vector<Ref<NavMeshDoor>> doors_;  // by doorway area, as the mesh was built
     uint64_t generation_ = 0;
     bool pending_ = false;
     double buildSeconds_ = 0;

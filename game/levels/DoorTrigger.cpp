@@ -1,14 +1,20 @@
 #include "game/levels/DoorTrigger.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMeshDoor.h"
 #include "game/levels/ControlLayout.h"
 #include "game/levels/LockedDoor.h"
 
 namespace kage {
 namespace {
+
+// An opening door lets agents through once its leaf has gone this share of its way (a 3 m
+// door is then 2 m up, over a fighter's head); a closing one shuts them out at once.
+constexpr float kPassableShare = 2.0f / 3.0f;
 
 float& Axis(Vector3& v, DoorTrigger::OpenDirection d) {
     switch (d) {
@@ -47,6 +53,10 @@ void DoorTrigger::Update() {
     const float t = std::clamp(Time::deltaTime * openSpeed, 0.0f, 1.0f);
     float& current = Axis(doorBody->localPosition, direction);
     current += (target - current) * t;
+    if (auto* doorway = GetComponent<NavMeshDoor>()) {
+        const float travelled = std::abs(current - Axis(defaultDoorPosition, direction));
+        doorway->SetOpen(open && !Locked() && travelled >= kPassableShare * std::abs(openDistance));
+    }
 }
 
 }  // namespace kage

@@ -1,7 +1,8 @@
 #pragma once
 // A volume that slides its door body along one local axis while the hero stands in it, and
 // back when the hero leaves, easing from wherever the body is. A LockedDoor on the same
-// object keeps it shut until unlocked.
+// object keeps it shut until unlocked. A NavMeshDoor on the same object lets agents through
+// while the door stands open and shuts them out as soon as it closes.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "game/localization/LanguageManager.h"
 #include "game/missions/HudMenuManager.h"
 #include "game/missions/LevelManager.h"
 #include "game/missions/PlayerSpawnerMenuManager.h"
@@ -22,10 +23,11 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-// The mission's entry of a GameData text list; empty (with an error line) past its end.
+// The mission's entry of a GameData text list in the player's language; empty (with an error
+// line) past its end.
 std::string Entry(const std::vector<std::string>& list, int mission) {
     if (mission >= 0 && static_cast<size_t>(mission) < list.size())
-        return list[static_cast<size_t>(mission)];
+        return LanguageManager::Localize(list[static_cast<size_t>(mission)]);
     Debug::LogError("LevelObjectiveMenuManager: no briefing text for mission index " +
                     std::to_string(mission));
     return {};
@@ -65,7 +67,7 @@ void LevelObjectiveMenuManager::OnEnable() {
         case PlayMode::DefendTheBase:
             SetShown(defendBaseObjectiveMenu, true);
             if (TweenText* text = defendBaseObjectiveText.get()) {
-                text->SetEndText(data->defendBaseModeObjective);
+                text->SetEndText(LanguageManager::Localize(data->defendBaseModeObjective));
                 text->gameObject().SetActive(true);
             }
             OfferPlay(defendBasePlayButton);

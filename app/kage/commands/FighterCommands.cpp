@@ -71,6 +71,24 @@ Answer WaitForState(DriverContext& context, const CommandArgs& args) {
                          ValueFormat::Number(static_cast<float>(timeout)) + " s (it is " + now + ")");
 }
 
+// Runs frames until the fighter stands within METRES of X Z on the ground (it walked out of a
+// cell, it came to the gate).
+Answer WaitNear(DriverContext& context, const CommandArgs& args) {
+    const Ref<AIController> ai(Fighter(context, args));
+    const Vector3 spot{static_cast<float>(args.Number(1)), 0, static_cast<float>(args.Number(2))};
+    const double metres = args.Number(3, 0, kMaxSeconds);
+    const double timeout = args.has(4) ? args.Number(4, 0, kMaxSeconds) : kStateTimeout;
+    const auto near = [&] {
+        return ai && Vector3::FlatDistance(ai->transform().position(), spot) <= metres;
+    };
+    if (context.RunUntil(near, timeout)) return Answer::Ok();
+    const Vector3 p = ai ? ai->transform().position() : Vector3{};
+    return Answer::Error(args.Word(0) + " was not within " + args.Word(3) + " m of " + args.Word(1) +
+                         " " + args.Word(2) + " within " +
+                         ValueFormat::Number(static_cast<float>(timeout)) + " s (it stands at " +
+                         ValueFormat::Number(p.x) + " " + ValueFormat::Number(p.z) + ")");
+}
+
 // `all` kills every living enemy (companions stay) and answers how many died.
 Answer Kill(DriverContext& context, const CommandArgs& args) {
     if (args.Word(0) != "all") {
@@ -107,6 +125,7 @@ void AddFighterCommands(CommandTable& table) {
     table.Add(CommandUsage("enemy hit OBJ head|body|legs"), Hit);
     table.Add(CommandUsage("enemy waitfor OBJ sleeping|idle|patrol|follow|alerted|chase|attack|hit|dead [SECONDS]"),
               WaitForState);
+    table.Add(CommandUsage("enemy waitnear OBJ X Z METRES [SECONDS]"), WaitNear);
 }
 
 }  // namespace kage

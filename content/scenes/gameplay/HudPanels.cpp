@@ -39,12 +39,15 @@ GameObject& PlayButton(GameObject& window, std::string name, LevelObjectiveMenuM
     return play;
 }
 
-// A mode's objective: a tweened text that the briefing switches on.
+// A mode's objective: a tweened text that the briefing switches on. An authored end text
+// follows the player's language (localized after the tween, so it has the last word); one the
+// briefing gives it comes from the game data.
 Ref<TweenText> Objective(GameObject& window, std::string name, std::string authored) {
-    Text& text = Label(window, std::move(name), {60, 110, 680, 220}, "", 32);
+    Text& text = Label(window, std::move(name), {60, 110, 680, 220}, authored, 32);
     text.gameObject().SetActive(false);
     auto& tween = text.gameObject().AddComponent<TweenText>();
     tween.endText = std::move(authored);
+    if (!tween.endText.empty()) Localize(text);
     return Ref<TweenText>(tween);
 }
 

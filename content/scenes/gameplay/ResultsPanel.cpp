@@ -41,11 +41,16 @@ void CashRows(GameObject& window, const std::string& prefix, float top, Ref<Twee
     after = ValueRow(window, prefix + "TotalCashText", top + 2 * kStep, "Total cash");
 }
 
-// A line of its own whose end text is authored here: shown as it stands when switched on.
+// A line of its own whose end text is authored here: shown in the player's language when
+// switched on, on at most two lines. The label's localization comes after the tween, so it has
+// the last word on activation; an end text the results give it later (the time-out) stands as
+// given.
 Ref<TweenText> AuthoredLine(GameObject& window, std::string name, Rect rect, std::string text, int size) {
-    Text& label = Localize(Label(window, std::move(name), rect, text, size));
+    Text& label = Label(window, std::move(name), rect, text, size);
+    label.overflow = TextOverflow::TwoLines;
     auto& tween = label.gameObject().AddComponent<TweenText>();
     tween.endText = label.text;
+    Localize(label);
     return Ref<TweenText>(tween);
 }
 
@@ -55,10 +60,13 @@ GameObject& Screen(GameObject& panel, std::string name, Rect window, std::string
     return frame;
 }
 
+// A button whose caption keeps to two lines in every language.
 Button& Action(GameObject& window, std::string name, Rect rect, std::string caption,
                std::function<void()> onClick, std::string sprite = "button") {
-    return LocalizeCaption(MakeButton(window, std::move(name), rect, std::move(caption),
-                                      std::move(onClick), std::move(sprite)));
+    Button& button = LocalizeCaption(MakeButton(window, std::move(name), rect, std::move(caption),
+                                                std::move(onClick), std::move(sprite)));
+    if (Text* caption = CaptionOf(button.gameObject())) caption->overflow = TextOverflow::TwoLines;
+    return button;
 }
 
 void BuildCollect(GameObject& panel, M& results) {
@@ -114,16 +122,16 @@ GameObject& BuildModeVictory(GameObject& panel, M& results, std::string name, st
 void BuildDefendBaseVictory(GameObject& panel, M& results) {
     GameObject& w = BuildModeVictory(panel, results, "resultDefendBaseMenu", "THE BASE HOLDS");
     results.resultDefendBaseMenu = *w.parent();
-    results.resultDefendBaseHeadshotsText = AuthoredLine(w, "resultDefendBaseHeadshotsText", {60, 76, 580, 36}, "Every wave was stopped at the wall.", 24);
-    results.resultDefendBaseEnemyKilledText = AuthoredLine(w, "resultDefendBaseEnemyKilledText", {60, 112, 580, 36}, "No intruder reached the gate.", 24);
-    CashRows(w, "resultDefendBase", 170, results.resultDefendBaseCashRewardText,
+    results.resultDefendBaseHeadshotsText = AuthoredLine(w, "resultDefendBaseHeadshotsText", {60, 70, 580, 56}, "Every wave was stopped at the wall.", 22);
+    results.resultDefendBaseEnemyKilledText = AuthoredLine(w, "resultDefendBaseEnemyKilledText", {60, 128, 580, 56}, "No intruder reached the gate.", 22);
+    CashRows(w, "resultDefendBase", 190, results.resultDefendBaseCashRewardText,
              results.resultDefendBaseCurrentCashText, results.resultDefendBaseTotalCashText);
 }
 
 void BuildZombieVictory(GameObject& panel, M& results) {
     GameObject& w = BuildModeVictory(panel, results, "resultZombieMenu", "DAWN BREAKS");
     results.resultZombieMenu = *w.parent();
-    results.resulTotalZombieKilledText = AuthoredLine(w, "resulTotalZombieKilledText", {60, 90, 580, 40}, "You survived the night of the undead.", 26);
+    results.resulTotalZombieKilledText = AuthoredLine(w, "resulTotalZombieKilledText", {60, 84, 580, 64}, "You survived the night of the undead.", 26);
     CashRows(w, "resultZombie", 170, results.resultZombieCashRewardText, results.resultZombieCurrentCashText,
              results.resultZombieTotalCashText);
 }
@@ -132,10 +140,10 @@ void BuildDefeat(GameObject& panel, M& results) {
     GameObject& window = Screen(panel, "failedMenu", {290, 90, 700, 540}, "MISSION FAILED");
     results.failedMenu = *window.parent();
     results.reasonToFailText = AuthoredLine(window, "reasonToFailText", {60, 84, 580, 56}, "YOU HAVE FALLEN", 40);
-    results.resultRewardTotalCashText = AuthoredLine(window, "resultRewardTotalCashText", {60, 150, 580, 36}, "No reward for a lost mission.", 24);
-    results.resultEnemyKilledTotalCashText = AuthoredLine(window, "resultEnemyKilledTotalCashText", {60, 186, 580, 36}, "Rest, choose your weapon and try again.", 24);
-    results.resultFailedTotalCashText = ValueRow(window, "resultFailedTotalCashText", 240, "Cash");
-    GameObject& skip = Action(window, "skipButton", {200, 310, 300, 64}, "SKIP MISSION",
+    results.resultRewardTotalCashText = AuthoredLine(window, "resultRewardTotalCashText", {60, 146, 580, 56}, "No reward for a lost mission.", 22);
+    results.resultEnemyKilledTotalCashText = AuthoredLine(window, "resultEnemyKilledTotalCashText", {60, 204, 580, 56}, "Rest, choose your weapon and try again.", 22);
+    results.resultFailedTotalCashText = ValueRow(window, "resultFailedTotalCashText", 266, "Cash");
+    GameObject& skip = Action(window, "skipButton", {200, 324, 300, 64}, "SKIP MISSION",
                               Call(results, &M::OnClick_ShowSkipMenu), "button_secondary")
                            .gameObject();
     skip.SetActive(false);
@@ -149,7 +157,8 @@ void BuildSkip(GameObject& panel, M& results, int price) {
     // Two lines of question, the price under them, the answers at the foot.
     GameObject& window = Screen(panel, "skipMenu", {390, 190, 500, 340}, "Skip Mission");
     results.skipMenu = *window.parent();
-    Localize(Label(window, "messageText", {30, 80, 440, 72}, "Skip this mission and open the next one?", 26));
+    Localize(Label(window, "messageText", {30, 80, 440, 72}, "Skip this mission and open the next one?", 26))
+        .overflow = TextOverflow::TwoLines;
     PriceTag(window, {175, 166, 150, 44}, "panel_light", "skipPriceText", 26).text = std::to_string(price);
     Action(window, "OnClick_YesSkip", {30, 240, 210, 72}, "YES", Call(results, &M::OnClick_YesSkip));
     Action(window, "OnClick_NoSkip", {260, 240, 210, 72}, "NO", Call(results, &M::OnClick_NoSkip), "button_secondary");

@@ -92,5 +92,13 @@ TEST_F(FighterCommandsTest, WaitForRunsFramesUntilTheFighterIsInTheState) {
     EXPECT_EQ(Answer("enemy waitfor bandit1 dead"), "ok");
 }
 
+TEST_F(FighterCommandsTest, WaitNearRunsFramesUntilTheFighterStandsCloseToThePoint) {
+    EXPECT_EQ(Answer("enemy waitnear giant1 4.2 0.3 0.5"), "ok");
+    EXPECT_EQ(Answer("enemy waitnear bandit1 10 0 1 0.5"),
+              "error: bandit1 was not within 1 m of 10 0 within 0.5 s (it stands at 0 0)");
+    EXPECT_EQ(Answer("enemy waitnear bandit1 10 0 far").rfind("error: ", 0), 0u);
+    EXPECT_EQ(Answer("enemy waitnear crate 0 0 1"), "error: crate is no AI fighter");
+}
+
 }  // namespace
 }  // namespace kage

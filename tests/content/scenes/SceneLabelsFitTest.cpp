@@ -1,7 +1,7 @@
 // Labels with something right under them fit in every language: the armory's weapon name and
 // drag hint, a store card's title over its price and the no-connection popup's header band
 // within their boxes, an armory slot's caption (two lines at most) within its slot. Shrinking
-// is enough: none is cut.
+// is enough: none is cut. Every localized label of a mission's HUD fits its box too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "content/Content.h"
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/gameplay/GameplayScene.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -109,6 +111,36 @@ TEST_F(SceneLabelsFitTest, CrowdedLabelsFitTheirBoxesInEveryLanguage) {
         }
     }
     EXPECT_EQ(laid, shown.size() * kLanguageCount);
+}
+
+void CollectLocalized(GameObject& object, std::vector<Text*>& labels) {
+    for (LocalizationText* localized : object.GetComponents<LocalizationText>()) {
+        if (Text* label = LabelOf(*localized); label != nullptr && !label->text.empty())
+            labels.push_back(label);
+    }
+    for (const auto& child : object.children()) CollectLocalized(*child, labels);
+}
+
+TEST_F(SceneLabelsFitTest, EveryLocalizedHudLabelFitsItsBoxInEveryLanguage) {
+    content::RegisterContent();
+    Scene scene("hud");
+    content::BuildStoryOneScene(scene);
+    std::vector<Text*> labels;
+    for (const auto& root : scene.roots()) CollectLocalized(*root, labels);
+    ASSERT_GE(labels.size(), 60U) << "the HUD's captions, titles and lines";
+    auto& manager = GameObject::Create("words").AddComponent<LanguageManager>();
+    for (const Text* label : labels) {
+        const Rect rect = label->gameObject().GetComponent<RectTransform>()->rect;
+        for (size_t language = 0; language < kLanguageCount; ++language) {
+            const std::string text =
+                ToUpperCase(manager.GetMeaning(label->text, static_cast<Languages>(language)));
+            const TextBlock block = TextLayout::Lay(
+                text, {label->fontSize, label->bold, label->font, label->overflow}, rect.width);
+            EXPECT_LE(block.Height(), rect.height + 0.5f)
+                << label->gameObject().Path() << " in " << kLanguageNames[language] << ": \""
+                << text << "\" takes " << block.lines.size() << " lines";
+        }
+    }
 }
 
 }  // namespace

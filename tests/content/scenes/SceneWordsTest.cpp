@@ -1,14 +1,19 @@
-// Every fixed word the boot and menu scenes show, found in the shipped language database in
-// all sixteen languages: the labels that follow the language and the lines code writes.
+// Every fixed word the boot, menu and gameplay scenes show, found in the shipped language
+// database in all sixteen languages: the labels that follow the language and the lines code
+// writes. A gameplay label with words in it follows the language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "content/Content.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/gameplay/GameplayScene.h"
 #include "engine/scene/Scene.h"
 #include "game/armory/GearSpecManager.h"
 #include "game/boot/LoadingScreen.h"
@@ -42,8 +47,10 @@ std::string AuthoredText(const LocalizationText& label) {
 }
 
 void Collect(const GameObject& object, std::set<std::string>& words) {
-    for (const LocalizationText* label : object.GetComponents<LocalizationText>())
-        words.insert(AuthoredText(*label));
+    for (const LocalizationText* label : object.GetComponents<LocalizationText>()) {
+        // A line the results only switch on may be authored empty: it shows nothing.
+        if (std::string text = AuthoredText(*label); !text.empty()) words.insert(std::move(text));
+    }
     for (const PrivacyPolicy* policy : object.GetComponents<PrivacyPolicy>())
         words.insert(policy->AgrementText);
     for (const GearSpecManager* specs : object.GetComponents<GearSpecManager>()) {
@@ -85,12 +92,20 @@ std::set<std::string> CodeWords() {
     words.insert(missions->levelName_StoryOne.begin(), missions->levelName_StoryOne.end());
     words.insert(missions->levelObjectives_StoryOne.begin(),
                  missions->levelObjectives_StoryOne.end());
+    words.insert(missions->levelHints_StoryOne.begin(), missions->levelHints_StoryOne.end());
+    words.insert(missions->defendBaseModeObjective);
     for (const DailyRewardRecord& day : DailyRewards::LoadRecords("data/calendar.json"))
         words.insert(DailyRewardsInterface::AmountLine(day.unit));
     return words;
 }
 
-class SceneWordsTest : public EngineTest {};
+class SceneWordsTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        content::RegisterContent();  // the gameplay scene's fighters come from templates
+    }
+};
 
 TEST_F(SceneWordsTest, EveryFixedWordIsTranslatedIntoEveryLanguage) {
     const auto db = LanguageDatabase::Shared();
@@ -107,10 +122,11 @@ TEST_F(SceneWordsTest, EveryFixedWordIsTranslatedIntoEveryLanguage) {
     std::set<std::string> words = CodeWords();
     const std::set<std::string> boot = SceneWords(content::BuildBootScene);
     const std::set<std::string> menus = SceneWords(content::BuildMenuScene);
+    const std::set<std::string> hud = SceneWords(content::BuildStoryOneScene);
     EXPECT_GE(boot.size(), 4U) << "the boot scene's labels are localized";
     EXPECT_GE(menus.size(), 100U) << "the menu scene's labels are localized";
-    words.insert(boot.begin(), boot.end());
-    words.insert(menus.begin(), menus.end());
+    EXPECT_GE(hud.size(), 60U) << "the gameplay scene's labels are localized";
+    for (const auto* scene : {&boot, &menus, &hud}) words.insert(scene->begin(), scene->end());
 
     std::vector<std::string> missing;
     for (const std::string& text : words) {
@@ -120,6 +136,48 @@ TEST_F(SceneWordsTest, EveryFixedWordIsTranslatedIntoEveryLanguage) {
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first: \""
                                  << (missing.empty() ? "" : missing.front()) << "\"";
     for (const std::string& text : missing) ADD_FAILURE() << "not in every language: " << text;
+}
+
+// Whether `label` is rewritten in the player's language: a LocalizationText names it, or
+// takes it as the first child of its own object (a button's caption).
+bool IsLocalized(const Text& label) {
+    const GameObject& object = label.gameObject();
+    for (const LocalizationText* own : object.GetComponents<LocalizationText>()) {
+        if (own->myText.get() == &label) return true;
+    }
+    const GameObject* parent = object.parent();
+    if (parent == nullptr || parent->children().front().get() != &object) return false;
+    for (const LocalizationText* caption : parent->GetComponents<LocalizationText>()) {
+        if (!caption->myText) return true;
+    }
+    return false;
+}
+
+bool HasLetters(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
+}
+
+void CollectUnlocalized(const GameObject& object, std::vector<std::string>& found) {
+    // The loading screen's title is the game's name and the pause button's bars are a glyph,
+    // the same in every language.
+    static const std::set<std::string> kSameEverywhere = {"loadingScreen/titleText",
+                                                          "OnClick_PauseMenu/label"};
+    if (const Text* label = object.GetComponent<Text>();
+        label != nullptr && HasLetters(label->text) && !IsLocalized(*label)) {
+        const std::string path = object.Path();
+        const bool exempt = std::any_of(kSameEverywhere.begin(), kSameEverywhere.end(),
+                                        [&](const std::string& p) { return path.ends_with(p); });
+        if (!exempt) found.push_back(path + " \"" + label->text + "\"");
+    }
+    for (const auto& child : object.children()) CollectUnlocalized(*child, found);
+}
+
+TEST_F(SceneWordsTest, EveryGameplayLabelWithWordsFollowsTheLanguage) {
+    Scene scene("hud");
+    content::BuildStoryOneScene(scene);
+    std::vector<std::string> unlocalized;
+    for (const auto& root : scene.roots()) CollectUnlocalized(*root, unlocalized);
+    for (const std::string& label : unlocalized) ADD_FAILURE() << "stays in English: " << label;
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "content/world/LevelFile.h"
 #include "content/world/Look.h"
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshDoor.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "game/levels/DoorTrigger.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -106,7 +108,12 @@ class MissionLevelTest : public EngineTest, public ::testing::WithParamInterface
         // The layout must connect with every door open: the hero opens them in play.
         for (const content::LevelDoor& door : level.value().doors) {
             Transform* o = root.transform().Find(door.name);
-            if (Transform* leaf = o ? o->Find("doorBody") : nullptr) leaf->gameObject().SetActive(false);
+            auto* doorway = o ? o->gameObject().GetComponent<NavMeshDoor>() : nullptr;
+            EXPECT_NE(doorway, nullptr) << door.name << " is no doorway of the navigation mesh";
+            if (!doorway) continue;
+            // Held open, as the hero standing in it would: the door itself would shut it.
+            o->gameObject().GetComponent<DoorTrigger>()->SetEnabled(false);
+            doorway->SetOpen(true);
         }
         root.SetActive(true);
         Frames(1);

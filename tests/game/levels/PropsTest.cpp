@@ -8,6 +8,7 @@
 
 #include "engine/audio/SoundLog.h"
 #include "engine/core/Random.h"
+#include "engine/nav/NavMeshDoor.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/levels/DoorTrigger.h"
@@ -87,6 +88,24 @@ TEST_F(DoorTest, OnlyTheHeroOpensIt) {
     Seconds(1);
     EXPECT_FALSE(door.open);
     EXPECT_FLOAT_EQ(Body(door).y, 1);
+}
+
+TEST_F(DoorTest, ItsDoorwayLetsAgentsThroughOnlyWhileItStandsOpen) {
+    DoorTrigger& door = Door();
+    NavMeshDoor& doorway = door.gameObject().AddComponent<NavMeshDoor>();
+    LockedDoor& lock = door.gameObject().AddComponent<LockedDoor>();
+    GameObject& hero = Walker();
+    Move(hero, {0, 0, 0});
+    Seconds(1);
+    EXPECT_FALSE(doorway.isOpen()) << "locked";
+    lock.isUnlocked = true;
+    Frames(6);  // 0.1 s: the leaf has only started up
+    EXPECT_FALSE(doorway.isOpen()) << "at " << Body(door).y;
+    Seconds(0.6f);  // two thirds of 3 m are behind it
+    EXPECT_TRUE(doorway.isOpen()) << "at " << Body(door).y;
+    Move(hero, {30, 0, 0});
+    EXPECT_FALSE(doorway.isOpen()) << "shut as soon as it starts to close";
+    EXPECT_GT(Body(door).y, 3) << "while the leaf is still up";
 }
 
 class KeyTest : public DoorTest {
