@@ -12,13 +12,15 @@ void EliminationVictory::Start() {
     for (AIController* ai : gameObject().GetComponentsInChildren<AIController>()) {
         auto* health = ai->GetComponent<HealthController>();
         if (ai->team != AITeam::Enemy || health == nullptr || health->isDead()) continue;
-        const ListenerToken token = health->onDead.Add([self = Ref<EliminationVictory>(*this)](GameObject&) {
-            if (self) self->Fell();
-        });
+        const ListenerToken token =
+            health->onDead.Add([self = Ref<EliminationVictory>(*this)](GameObject&) {
+                if (self) self->Fell();
+            });
         watched_.emplace_back(Ref<HealthController>(*health), token);
         ++left_;
     }
-    if (left_ == 0) Debug::LogError("EliminationVictory: " + gameObject().name + " has no enemy to defeat");
+    if (left_ == 0)
+        Debug::LogError("EliminationVictory: " + gameObject().name + " has no enemy to defeat");
 }
 
 void EliminationVictory::OnDestroy() {

@@ -10,7 +10,8 @@ void StartingWeapon::OnEnable() {
         if (!self) return;
         self->Invoke(
             [self] {
-                if (self && PlayerUIManager::instance) PlayerUIManager::instance->Equip(self->weapon);
+                if (self && PlayerUIManager::instance)
+                    PlayerUIManager::instance->Equip(self->weapon);
             },
             PlayerUIManager::kStartEquipDelay);
     });

@@ -17,7 +17,8 @@ void StoryTwoLevelLoader::Start() {
         index = 0;
         PlayerPrefsManager::SetCurrentLevelOfStoryTwo(index);
     }
-    const Ref<GameObject>& level = levels.empty() ? Ref<GameObject>() : levels[static_cast<size_t>(index)];
+    const Ref<GameObject> level =
+        levels.empty() ? Ref<GameObject>() : levels[static_cast<size_t>(index)];
     if (!level) {
         Debug::LogError("StoryTwoLevelLoader: the scene has no level object for mission index " +
                         std::to_string(index));

@@ -22,7 +22,8 @@ void TeamBattleLoader::Start() {
 }
 
 Routine TeamBattleLoader::KickOff() {
-    co_await WaitUntil([] { return HudMenuManager::instance && HudMenuManager::instance->currentlyActiveLevel; });
+    co_await WaitUntil(
+        [] { return HudMenuManager::instance && HudMenuManager::instance->currentlyActiveLevel; });
     HudMenuManager& hud = *HudMenuManager::instance;
     hud.currentlyActiveLevel->CutSceneCompleted();
     if (hud.playerSpawnerMenuManager) hud.playerSpawnerMenuManager->SpawnPlayer();

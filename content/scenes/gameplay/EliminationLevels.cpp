@@ -28,15 +28,17 @@ Ref<GameObject> BuildEliminationLevel(Scene& scene, const std::string& fileName)
 }  // namespace
 
 void BuildSecondCampaignLevels(const GameplaySceneParts& parts) {
-    auto& loader = GameObject::Create("StoryTwoLevelLoader", parts.scene).AddComponent<StoryTwoLevelLoader>();
+    auto& loader =
+        GameObject::Create("StoryTwoLevelLoader", parts.scene).AddComponent<StoryTwoLevelLoader>();
     for (int i = 0; i < kStoryTwoMissionCount; ++i)
         loader.levels.push_back(BuildEliminationLevel(parts.scene, StoryTwoFileName(i)));
 }
 
 void BuildTeamBattleLevel(const GameplaySceneParts& parts) {
     parts.loader.teamBattle = BuildEliminationLevel(parts.scene, "TeamBattle");
-    GameObject::Create("TeamBattleLoader", parts.scene).AddComponent<TeamBattleLoader>().teamBattle =
-        parts.loader.teamBattle;
+    GameObject::Create("TeamBattleLoader", parts.scene)
+        .AddComponent<TeamBattleLoader>()
+        .teamBattle = parts.loader.teamBattle;
 }
 
 }  // namespace kage::content

@@ -22,7 +22,8 @@ struct StoryTwoCase {
     int storedAfter;     // the profile's second-campaign mission afterwards
 };
 
-class StoryTwoLevelLoaderTest : public MissionTest, public ::testing::WithParamInterface<StoryTwoCase> {};
+class StoryTwoLevelLoaderTest : public MissionTest,
+                                public ::testing::WithParamInterface<StoryTwoCase> {};
 
 TEST_P(StoryTwoLevelLoaderTest, SwitchesOnTheSecondCampaignsMission) {
     const StoryTwoCase& c = GetParam();
@@ -44,12 +45,14 @@ TEST_P(StoryTwoLevelLoaderTest, SwitchesOnTheSecondCampaignsMission) {
     EXPECT_EQ(Debug::Contains("it starts over at its first mission"), c.mission != c.storedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, StoryTwoLevelLoaderTest,
-    ::testing::Values(StoryTwoCase{2, 0, "StoryTwo01", 0}, StoryTwoCase{2, 2, "StoryTwo03", 2},
-                      // Next after the last mission: the campaign starts over.
-                      StoryTwoCase{2, 3, "StoryTwo01", 0}, StoryTwoCase{2, -1, "StoryTwo01", 0},
-                      StoryTwoCase{1, 1, "", 1}, StoryTwoCase{3, 1, "", 1}, StoryTwoCase{4, 1, "", 1}));
+INSTANTIATE_TEST_SUITE_P(Modes, StoryTwoLevelLoaderTest,
+                         ::testing::Values(StoryTwoCase{2, 0, "StoryTwo01", 0},
+                                           StoryTwoCase{2, 2, "StoryTwo03", 2},
+                                           // Next after the last mission: the campaign starts over.
+                                           StoryTwoCase{2, 3, "StoryTwo01", 0},
+                                           StoryTwoCase{2, -1, "StoryTwo01", 0},
+                                           StoryTwoCase{1, 1, "", 1}, StoryTwoCase{3, 1, "", 1},
+                                           StoryTwoCase{4, 1, "", 1}));
 
 class TeamBattleLoaderTest : public MissionTest {
   protected:
@@ -60,7 +63,8 @@ class TeamBattleLoaderTest : public MissionTest {
         hud->gameData = data;
         GameObject& line = Hidden(hud->gameObject(), "instructionPopup");
         hud->instructionPopup = line.AddComponent<GameplayInstruction>();
-        hud->instructionPopup->instructionText = line.CreateChild("instructionText").AddComponent<Text>();
+        hud->instructionPopup->instructionText =
+            line.CreateChild("instructionText").AddComponent<Text>();
         GameObject& level = Hidden(loader->gameObject(), "teamBattle");
         field = &level.AddComponent<LevelManager>();
         GameObject& spawn = level.CreateChild("playerInsPos");
@@ -94,7 +98,8 @@ TEST_F(TeamBattleLoaderTest, InTeamBattleTheFieldOpensAndTheBattleStartsAtOnce) 
     EXPECT_FALSE(Shown(hud->instructionPopup->gameObject()));
 }
 
-class TeamBattleLoaderModeTest : public TeamBattleLoaderTest, public ::testing::WithParamInterface<int> {};
+class TeamBattleLoaderModeTest : public TeamBattleLoaderTest,
+                                 public ::testing::WithParamInterface<int> {};
 
 TEST_P(TeamBattleLoaderModeTest, OtherModesLeaveTheFieldOff) {
     Place(GetParam());
