@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/gameplay/EliminationLevels.h"
 #include "content/scenes/gameplay/HudPanels.h"
 #include "content/scenes/gameplay/ResultsPanel.h"
 #include "content/scenes/gameplay/TutorialPanels.h"
@@ -131,7 +132,19 @@ Ref<GameObject> BuildLevelObject(Scene& scene, const std::string& fileName) {
     return Ref<GameObject>(root);
 }
 
-void BuildStoryOneScene(Scene& scene) { BuildStoryOneLevels(BuildGameplayScene(scene, kStoryOneSceneName)); }
-void BuildStoryTwoScene(Scene& scene) { BuildStoryOneLevels(BuildGameplayScene(scene, kStoryTwoSceneName)); }
+namespace {
+
+// The level selection picks the scene by the first campaign's mission number even in the
+// second campaign, so both scenes hold both campaigns.
+void BuildCampaignScene(Scene& scene, std::string_view sceneName) {
+    const GameplaySceneParts parts = BuildGameplayScene(scene, sceneName);
+    BuildStoryOneLevels(parts);
+    BuildSecondCampaignLevels(parts);
+}
+
+}  // namespace
+
+void BuildStoryOneScene(Scene& scene) { BuildCampaignScene(scene, kStoryOneSceneName); }
+void BuildStoryTwoScene(Scene& scene) { BuildCampaignScene(scene, kStoryTwoSceneName); }
 
 }  // namespace kage::content

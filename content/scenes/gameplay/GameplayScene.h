@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay scenes of the two campaigns. Each holds a level object for every mission of
 // the first campaign (content/levels/Mission01.json ... Mission20.json, inactive until the
-// level loader switches one on), the HUD with its controller and every panel a mission uses,
+// level loader switches one on) and of the second (EliminationLevels.h), the HUD with its controller and every panel a mission uses,
 // the enemy registry, the player spawner, a sun and the mission music. Each names itself as
 // the HUD's GameplaySceneName, so Next and Retry reload it. Object names: docs/scenes.md.
 #include <string>

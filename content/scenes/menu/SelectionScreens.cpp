@@ -78,7 +78,7 @@ struct ModeCard {
     const char* info;
 };
 
-constexpr float kCardWidth = 260;
+constexpr float kCardWidth = 228;
 constexpr float kCardHeight = 340;
 
 Button& MakeModeCard(GameObject& screen, const ModeCard& card, float x,
@@ -88,9 +88,9 @@ Button& MakeModeCard(GameObject& screen, const ModeCard& card, float x,
         Call(modes, &ModeSelectionMenuManager::OnClick_SelectMode, card.mode), kCardSprite);
     GameObject& face = button.gameObject();
     Label(face, "iconText", {0, 24, kCardWidth, 110}, card.icon, 84);
-    Localize(Label(face, "modeTitleText", {10, 146, kCardWidth - 20, 40}, card.title, 21)).bold =
+    Localize(Label(face, "modeTitleText", {10, 146, kCardWidth - 20, 40}, card.title, 19)).bold =
         true;
-    Localize(Label(face, "modeInfoText", {20, 190, kCardWidth - 40, 64}, card.info, 19,
+    Localize(Label(face, "modeInfoText", {16, 190, kCardWidth - 32, 64}, card.info, 17,
                    palette::kMutedInk));
     return button;
 }
@@ -105,7 +105,7 @@ Text& MakeBadge(Button& card, std::string captionName, std::string caption) {
 
 Image& MakeProgressBar(Button& card) {
     GameObject& face = card.gameObject();
-    Localize(Label(face, "progressText", {20, 262, kCardWidth - 40, 24}, "Campaign progress", 17,
+    Localize(Label(face, "progressText", {20, 262, kCardWidth - 40, 24}, "Campaign progress", 15,
                    palette::kMutedInk));
     GameObject& track =
         Picture(face, "progressTrack", {20, 292, kCardWidth - 40, 18}, "bar_bg").gameObject();
@@ -128,26 +128,30 @@ void BuildModeSelection(GameObject& menusRoot, CanvasHandler& canvas) {
 
     constexpr ModeCard kCards[] = {
         {"OnClick_SelectMode_1", 1, "⚔", "STORY", "Twenty missions of the shadow clan"},
+        {"OnClick_SelectMode_2", 2, "☗", "STORY II", "Ten missions after the war"},
         {"OnClick_SelectMode_3", 3, "⚑", "TEAM BATTLE",
          "Fight beside your clan. Opens at mission 6"},
         {"OnClick_SelectMode_4", 4, "⚒", "DEFEND THE BASE", "Hold the gate. Opens at mission 4"},
         {"OnClick_SelectMode_5", 5, "☠", "ZOMBIE MODE", "Survive the night of the undead"},
     };
-    constexpr float kGap = 28;
-    constexpr float kLeft = (1280 - 4 * kCardWidth - 3 * kGap) / 2;
-    Button* cards[4] = {};
-    for (int i = 0; i < 4; ++i) {
+    constexpr int kCardCount = 5;
+    constexpr float kGap = 20;
+    constexpr float kLeft = (1280 - kCardCount * kCardWidth - (kCardCount - 1) * kGap) / 2;
+    Button* cards[kCardCount] = {};
+    for (int i = 0; i < kCardCount; ++i) {
         cards[i] = &MakeModeCard(screen, kCards[i],
                                  kLeft + static_cast<float>(i) * (kCardWidth + kGap), modes);
     }
     modes.campaignButton = cards[0]->GetComponent<Image>();
     modes.campaignProgressBar = MakeProgressBar(*cards[0]);
-    modes.pvpButton = cards[1]->GetComponent<Image>();
-    modes.pvpText = MakeBadge(*cards[1], "pvpText", std::string(ModeSelectionMenuManager::kLocked));
-    modes.defendModeButton = cards[2]->GetComponent<Image>();
+    // The second campaign's card has no look of its own: choosing it lights the campaign card.
+    Localize(MakeBadge(*cards[1], "openText", "Always open"));
+    modes.pvpButton = cards[2]->GetComponent<Image>();
+    modes.pvpText = MakeBadge(*cards[2], "pvpText", std::string(ModeSelectionMenuManager::kLocked));
+    modes.defendModeButton = cards[3]->GetComponent<Image>();
     modes.defendBaseText =
-        MakeBadge(*cards[2], "defendBaseText", std::string(ModeSelectionMenuManager::kLocked));
-    Localize(MakeBadge(*cards[3], "openText", "Always open"));
+        MakeBadge(*cards[3], "defendBaseText", std::string(ModeSelectionMenuManager::kLocked));
+    Localize(MakeBadge(*cards[4], "openText", "Always open"));
 
     LocalizeCaption(MakeButton(screen, "OnClick_Next", {980, 590, 260, 80}, "NEXT",
                                Call(modes, &ModeSelectionMenuManager::OnClick_Next)));

@@ -45,8 +45,16 @@ std::string FileName(int index) {
     return "Mission" + std::string(number.size() < 2 ? "0" : "") + number;
 }
 
-json Raw(int index) {
-    std::ifstream in(Resources::ContentRoot() / "levels" / (FileName(index) + ".json"));
+// The second campaign's ten places and team battle's field, checked as the campaign's are.
+std::vector<std::string> EliminationLevelNames() {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 10; ++i) names.push_back("StoryTwo" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    names.push_back("TeamBattle");
+    return names;
+}
+
+json Raw(const std::string& fileName) {
+    std::ifstream in(Resources::ContentRoot() / "levels" / (fileName + ".json"));
     return json::parse(in);
 }
 
@@ -62,8 +70,8 @@ struct Rules {
     bool lockedGate = false;
 };
 
-const std::map<int, Rules>& RulesByIndex() {
-    static const std::map<int, Rules> rules = {
+const std::map<std::string, Rules>& RulesByName() {
+    static const std::map<int, Rules> byIndex = {
         {0, {{"NinjaUIControl", "TutorialTrigger", "TutorialTrigger"}}},
         {1, {{"LevelSecondTask", "NinjaUIControl", "TutorialTrigger", "TutorialTrigger"}}},
         {2, {{"NinjaUIControl"}}},
@@ -80,6 +88,11 @@ const std::map<int, Rules>& RulesByIndex() {
         {18, {{"LevelMyTask"}}},
         {19, {{"LevelTask", "NinjaUIControl"}, 11}},
     };
+    static const std::map<std::string, Rules> rules = [] {
+        std::map<std::string, Rules> named;
+        for (const auto& [index, rule] : byIndex) named[FileName(index)] = rule;
+        return named;
+    }();
     return rules;
 }
 
@@ -92,7 +105,7 @@ std::set<std::string> Names(const json& level) {
     return names;
 }
 
-class MissionLevelTest : public EngineTest, public ::testing::WithParamInterface<int> {
+class MissionLevelTest : public EngineTest, public ::testing::WithParamInterface<std::string> {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -101,7 +114,7 @@ class MissionLevelTest : public EngineTest, public ::testing::WithParamInterface
     }
 
     GameObject& BuildLevel() {
-        auto level = LevelFile::ReadNamed(FileName(GetParam()));
+        auto level = LevelFile::ReadNamed(GetParam());
         EXPECT_TRUE(level) << level.error();
         if (!level) throw std::runtime_error(level.error());
         GameObject& root = LevelBuilder::Build(level.value());
@@ -123,7 +136,7 @@ class MissionLevelTest : public EngineTest, public ::testing::WithParamInterface
 
 TEST_P(MissionLevelTest, HoldsWhatItsRulesNeed) {
     const json level = Raw(GetParam());
-    const auto& table = RulesByIndex();
+    const auto& table = RulesByName();
     const auto rule = table.find(GetParam());
     const Rules expected = rule == table.end() ? Rules{} : rule->second;
     std::multiset<std::string> volumes;
@@ -276,21 +289,29 @@ TEST_P(MissionLevelTest, Pictures) {
         Frames(1);
         SDL_Surface* frame = WorldRenderer::Capture(960, 540);
         ASSERT_NE(frame, nullptr);
-        const auto file = std::filesystem::path(folder) / (FileName(GetParam()) + "_" + view + ".png");
+        const auto file = std::filesystem::path(folder) / (GetParam() + "_" + view + ".png");
         ASSERT_TRUE(PngFile::Write(frame, file)) << file;
     }
     WorldRenderer::Shutdown();
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, MissionLevelTest, ::testing::Range(0, kMissions),
-                         [](const auto& info) { return FileName(info.param); });
+std::vector<std::string> CampaignLevelNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < kMissions; ++i) names.push_back(FileName(i));
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, MissionLevelTest, ::testing::ValuesIn(CampaignLevelNames()),
+                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Elimination, MissionLevelTest, ::testing::ValuesIn(EliminationLevelNames()),
+                         [](const auto& info) { return info.param; });
 
 // Across the campaign the briefing meets both kinds of cut scene and the clock both modes.
 TEST(CampaignLevelsTest, CutScenesAndClocksOfBothKinds) {
     std::set<bool> mustWatch;
     std::set<std::string> modes;
     for (int i = 0; i < kMissions; ++i) {
-        const json level = Raw(i);
+        const json level = Raw(FileName(i));
         if (level.contains("cutScene")) mustWatch.insert(level["cutScene"].at("mustWatch").get<bool>());
         modes.insert(level.at("mission").at("levelMode").get<std::string>());
     }
