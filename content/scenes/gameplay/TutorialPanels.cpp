@@ -1,5 +1,6 @@
 #include "content/scenes/gameplay/TutorialPanels.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -51,18 +52,27 @@ void BuildSteps(GameObject& menuObject, Menu& menu) {
     }
 }
 
-void BuildHints(GameObject& menuObject, Menu& menu) {
+// The equip lesson's button is the club's own equip: the lesson is met where the weapon
+// buttons are hidden, so the panel hands the club over itself.
+std::function<void()> EquipClub(Menu& menu, PlayerUIManager& controls) {
+    return [lesson = Call(menu, &Menu::OnClick_PressEquipClub),
+            equip = Call(controls, &PlayerUIManager::EquipWeapon_Club)] {
+        lesson();
+        equip();
+    };
+}
+
+void BuildHints(GameObject& menuObject, Menu& menu, PlayerUIManager& controls) {
     menu.crouchTutorial = Lesson(menuObject, "crouchTutorial", "Crouch to sneak past the patrol unseen.", "CROUCH",
                                  "OnClick_PressCrouchButton", Call(menu, &Menu::OnClick_PressCrouchButton));
     menu.lockOnTutorial = Lesson(menuObject, "lockOnTutorial", "Lock on to keep your enemy in sight.", "LOCK ON",
                                  "OnClick_PressLockOnButton", Call(menu, &Menu::OnClick_PressLockOnButton));
-    menu.equipWeaponTutorial =
-        Lesson(menuObject, "equipWeaponTutorial", "Tap the club button to take up your weapon.", "OK",
-               "OnClick_PressEquipClub", Call(menu, &Menu::OnClick_PressEquipClub));
+    menu.equipWeaponTutorial = Lesson(menuObject, "equipWeaponTutorial", "Take up your club: tap the button below.",
+                                      "CLUB", "OnClick_PressEquipClub", EquipClub(menu, controls));
     menu.lockOnEnemyTutorial =
         Lesson(menuObject, "lockOnEnemyTutorial", "Lock on to the enemy, then strike.", "OK",
                "OnClick_PressEnemyLock", Call(menu, &Menu::OnClick_PressEnemyLock));
-    menu.bowAimTutorial = Lesson(menuObject, "bowAimTutorial", "Hold the zoom button to aim the bow.", "OK",
+    menu.bowAimTutorial = Lesson(menuObject, "bowAimTutorial", "Tap the aim button to keep your bow raised.", "OK",
                                  "OnClick_PressBowZoom", Call(menu, &Menu::OnClick_PressBowZoom));
 }
 
@@ -82,7 +92,7 @@ void BuildTutorialPanels(GameObject& canvas, PlayerUIManager& controls) {
     auto& menu = menuObject.AddComponent<Menu>();
     menu.uiMan = controls;
     BuildSteps(menuObject, menu);
-    BuildHints(menuObject, menu);
+    BuildHints(menuObject, menu, controls);
     BuildArrow(menuObject);
     menuObject.SetActive(false);
     controls.tutorialMenu = menuObject;
