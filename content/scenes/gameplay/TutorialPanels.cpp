@@ -77,8 +77,9 @@ void BuildHints(GameObject& menuObject, Menu& menu, PlayerUIManager& controls) {
 }
 
 // The guide arrow, shown by the second step: the dojo's lesson spot lies east, to the right.
-void BuildArrow(GameObject& menuObject) {
-    GameObject& indicator = Panel(menuObject, "ArrowIndicator", {800, 340, 180, 56});
+// It is one of the touch controls, so it goes away with them while a cut scene plays.
+void BuildArrow(GameObject& touchControls) {
+    GameObject& indicator = Panel(touchControls, "ArrowIndicator", {800, 340, 180, 56});
     Image& arrow = Block(indicator, "arrow", {0, 0, 180, 56}, palette::kGold);
     Label(arrow.gameObject(), "label", {0, 0, 180, 56}, "\u25B6", 34, palette::kFieldInk);
     arrow.gameObject().SetActive(false);
@@ -93,7 +94,7 @@ void BuildTutorialPanels(GameObject& canvas, PlayerUIManager& controls) {
     menu.uiMan = controls;
     BuildSteps(menuObject, menu);
     BuildHints(menuObject, menu, controls);
-    BuildArrow(menuObject);
+    BuildArrow(*controls.touchControls);
     menuObject.SetActive(false);
     controls.tutorialMenu = menuObject;
 }
