@@ -1,10 +1,23 @@
 #include "game/tutorials/BowTutorial.h"
 
+#include "game/combat/PlayerUIManager.h"
 #include "game/missions/HudMenuManager.h"
 #include "game/tutorials/TutorialMenuManager.h"
 #include "packages/character/CharacterInput.h"
 
 namespace kage {
+namespace {
+
+// The tutorial menu, brought up if the controls left it off: they show it only in the
+// missions that teach from the start, and the bow is handed over later.
+TutorialMenuManager* ShownTutorialMenu() {
+    auto& controls = PlayerUIManager::instance;
+    if (controls && controls->tutorialMenu) controls->tutorialMenu->SetActive(true);
+    auto& menu = TutorialMenuManager::instance;
+    return menu && menu->gameObject().activeInHierarchy() ? menu.get() : nullptr;
+}
+
+}  // namespace
 
 void BowTutorial::OnEnable() {
     gameStartToken_ = HudMenuManager::onGameStart.Add([this] { GameStarted(); });
@@ -20,9 +33,9 @@ void BowTutorial::GameStarted() {
 }
 
 void BowTutorial::StartTutorial() {
-    // Without an active tutorial menu no panel could release the hero: leave it free.
-    auto& menu = TutorialMenuManager::instance;
-    if (!menu || !menu->gameObject().activeInHierarchy()) return;
+    // Without a tutorial menu no panel could release the hero: leave it free.
+    TutorialMenuManager* menu = ShownTutorialMenu();
+    if (!menu) return;
     if (CharacterInput* input = TutorialMenuManager::HeroInput()) input->LockBasicInput(true);
     menu->ShowBowAimTutorial();
 }

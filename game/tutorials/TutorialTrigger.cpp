@@ -6,6 +6,8 @@
 #include "game/tutorials/TutorialMenuManager.h"
 #include "packages/character/CharacterInput.h"
 #include "packages/character/CharacterMotor.h"
+#include "packages/character/HealthController.h"
+#include "packages/character/HitBox.h"
 
 namespace kage {
 namespace {
@@ -14,13 +16,22 @@ void ShowPanel(void (TutorialMenuManager::*show)()) {
     if (auto& menu = TutorialMenuManager::instance) (menu.get()->*show)();
 }
 
+// A fighter touches volumes with its hit boxes, which sit on its bones below the object that
+// carries its "Enemy" tag.
+bool IsEnemy(const Collider& other) {
+    if (other.CompareTag("Enemy")) return true;
+    const auto* box = other.gameObject().GetComponent<HitBox>();
+    const HealthController* fighter = box ? box->Owner() : nullptr;
+    return fighter && fighter->CompareTag("Enemy");
+}
+
 }  // namespace
 
 void TutorialTrigger::OnTriggerEnter(Collider& other) {
     GameObject& entrant = other.gameObject();
     if (other.CompareTag("Player") && entrant.GetComponent<CharacterMotor>()) {
         HeroEntered(entrant);
-    } else if (other.CompareTag("Enemy") && triggerType == TutorialTriggerType::EnemyTrigger) {
+    } else if (triggerType == TutorialTriggerType::EnemyTrigger && IsEnemy(other)) {
         EnemyEntered();
     }
 }

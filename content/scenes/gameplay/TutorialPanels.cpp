@@ -1,5 +1,6 @@
 #include "content/scenes/gameplay/TutorialPanels.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -51,24 +52,34 @@ void BuildSteps(GameObject& menuObject, Menu& menu) {
     }
 }
 
-void BuildHints(GameObject& menuObject, Menu& menu) {
+// The equip lesson's button is the club's own equip: the lesson is met where the weapon
+// buttons are hidden, so the panel hands the club over itself.
+std::function<void()> EquipClub(Menu& menu, PlayerUIManager& controls) {
+    return [lesson = Call(menu, &Menu::OnClick_PressEquipClub),
+            equip = Call(controls, &PlayerUIManager::EquipWeapon_Club)] {
+        lesson();
+        equip();
+    };
+}
+
+void BuildHints(GameObject& menuObject, Menu& menu, PlayerUIManager& controls) {
     menu.crouchTutorial = Lesson(menuObject, "crouchTutorial", "Crouch to sneak past the patrol unseen.", "CROUCH",
                                  "OnClick_PressCrouchButton", Call(menu, &Menu::OnClick_PressCrouchButton));
     menu.lockOnTutorial = Lesson(menuObject, "lockOnTutorial", "Lock on to keep your enemy in sight.", "LOCK ON",
                                  "OnClick_PressLockOnButton", Call(menu, &Menu::OnClick_PressLockOnButton));
-    menu.equipWeaponTutorial =
-        Lesson(menuObject, "equipWeaponTutorial", "Tap the club button to take up your weapon.", "OK",
-               "OnClick_PressEquipClub", Call(menu, &Menu::OnClick_PressEquipClub));
+    menu.equipWeaponTutorial = Lesson(menuObject, "equipWeaponTutorial", "Take up your club: tap the button below.",
+                                      "CLUB", "OnClick_PressEquipClub", EquipClub(menu, controls));
     menu.lockOnEnemyTutorial =
         Lesson(menuObject, "lockOnEnemyTutorial", "Lock on to the enemy, then strike.", "OK",
                "OnClick_PressEnemyLock", Call(menu, &Menu::OnClick_PressEnemyLock));
-    menu.bowAimTutorial = Lesson(menuObject, "bowAimTutorial", "Hold the zoom button to aim the bow.", "OK",
+    menu.bowAimTutorial = Lesson(menuObject, "bowAimTutorial", "Tap the aim button to keep your bow raised.", "OK",
                                  "OnClick_PressBowZoom", Call(menu, &Menu::OnClick_PressBowZoom));
 }
 
 // The guide arrow, shown by the second step: the dojo's lesson spot lies east, to the right.
-void BuildArrow(GameObject& menuObject) {
-    GameObject& indicator = Panel(menuObject, "ArrowIndicator", {800, 340, 180, 56});
+// It is one of the touch controls, so it goes away with them while a cut scene plays.
+void BuildArrow(GameObject& touchControls) {
+    GameObject& indicator = Panel(touchControls, "ArrowIndicator", {800, 340, 180, 56});
     Image& arrow = Block(indicator, "arrow", {0, 0, 180, 56}, palette::kGold);
     Label(arrow.gameObject(), "label", {0, 0, 180, 56}, "\u25B6", 34, palette::kFieldInk);
     arrow.gameObject().SetActive(false);
@@ -82,8 +93,8 @@ void BuildTutorialPanels(GameObject& canvas, PlayerUIManager& controls) {
     auto& menu = menuObject.AddComponent<Menu>();
     menu.uiMan = controls;
     BuildSteps(menuObject, menu);
-    BuildHints(menuObject, menu);
-    BuildArrow(menuObject);
+    BuildHints(menuObject, menu, controls);
+    BuildArrow(*controls.touchControls);
     menuObject.SetActive(false);
     controls.tutorialMenu = menuObject;
 }

@@ -7,8 +7,8 @@ class PlayerUIManager;
 namespace kage::content {
 
 // "tutorialMenu" (TutorialMenuManager) on the HUD canvas, hidden until the controls show it
-// in the missions that teach: mission 0's step panels, the five hint panels, and the guide
-// arrow (ArrowIndicator). Becomes `controls.tutorialMenu`.
+// in the missions that teach: mission 0's step panels and the five hint panels. Becomes
+// `controls.tutorialMenu`. The guide arrow (ArrowIndicator) goes among the touch controls.
 void BuildTutorialPanels(GameObject& canvas, PlayerUIManager& controls);
 
 }  // namespace kage::content

@@ -118,12 +118,26 @@ TEST_F(TutorialTest, TheBowLessonLocksOnlyMovementUntilItsButton) {
     EXPECT_FALSE(Input().lockBasic());
 }
 
+TEST_F(TutorialTest, WhereTheMenuIsOffTheBowLessonBringsItUp) {
+    BuildMission(4);  // the controls leave the tutorial menu off here
+    ASSERT_FALSE(menu->gameObject().activeSelf());
+    GameObject::Create("bowTutorial").AddComponent<BowTutorial>();
+    StartGame();
+    Seconds(2.1f);
+    EXPECT_TRUE(menu->gameObject().activeSelf());
+    EXPECT_TRUE(menu->bowAimTutorial->activeInHierarchy());
+    EXPECT_TRUE(Input().lockBasic());
+    menu->OnClick_PressBowZoom();
+    EXPECT_FALSE(Input().lockBasic());
+}
+
 TEST_F(TutorialTest, WithoutATutorialMenuTheBowLessonLeavesTheHeroFree) {
-    BuildMission(4);  // the tutorial menu stays off here
+    BuildMission(4);
+    ui->tutorialMenu = Ref<GameObject>();
     GameObject::Create("bowTutorial").AddComponent<BowTutorial>();
     StartGame();
     Seconds(2.5f);
-    EXPECT_FALSE(menu->bowAimTutorial->activeSelf());
+    EXPECT_FALSE(menu->bowAimTutorial->activeInHierarchy());
     EXPECT_FALSE(Input().lockBasic());
 }
 

@@ -104,18 +104,26 @@ TEST_F(TutorialTest, EachVolumeRaisesItsPanelWithTheInputLockedOnce) {
 }
 
 TEST_F(TutorialTest, EnemiesSetOffOnlyEnemyVolumes) {
-    BuildMission(1);
-    StartGame();
-    Ref<GameObject> crouch = Volume(TutorialTriggerType::Crouch, {10, 0, 10}).gameObject();
-    Ref<GameObject> enemyVolume = Volume(TutorialTriggerType::EnemyTrigger, {-10, 0, 10}).gameObject();
-    GameObject& enemy = Enemy("enemy", {10, 0, 10});
-    Frames(3);
-    EXPECT_TRUE(crouch->activeSelf());
-    EXPECT_FALSE(menu->crouchTutorial->activeSelf());
-    EXPECT_FALSE(Input().lockAll());
-    enemy.transform().SetPosition({-10, 0, 10});
-    Frames(3);
-    EXPECT_FALSE(enemyVolume->activeSelf());
+    // A fighter touches volumes with its own tagged collider, or only with its hit boxes (the
+    // mission templates' fighters have no other collider).
+    for (const bool hitBoxesOnly : {false, true}) {
+        SCOPED_TRACE(hitBoxesOnly ? "hit boxes only" : "tagged collider");
+        Runtime::Reset();
+        HudMenuManager::onGameStart.RemoveAll();
+        BuildMission(1);
+        StartGame();
+        Ref<GameObject> crouch = Volume(TutorialTriggerType::Crouch, {10, 0, 10}).gameObject();
+        Ref<GameObject> enemyVolume = Volume(TutorialTriggerType::EnemyTrigger, {-10, 0, 10}).gameObject();
+        GameObject& enemy = Enemy("enemy", {10, 0, 10});
+        enemy.GetComponent<CapsuleCollider>()->SetEnabled(!hitBoxesOnly);
+        Frames(3);
+        EXPECT_TRUE(crouch->activeSelf());
+        EXPECT_FALSE(menu->crouchTutorial->activeSelf());
+        EXPECT_FALSE(Input().lockAll());
+        enemy.transform().SetPosition({-10, 0, 10});
+        Frames(3);
+        EXPECT_FALSE(enemyVolume->activeSelf());
+    }
 }
 
 // ---- Hint panels and their buttons ------------------------------------------------------
