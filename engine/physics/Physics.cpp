@@ -32,9 +32,10 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     return true;
 }
 
-bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask) {
+bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask,
+                       QueryTriggerInteraction queryTriggerInteraction) {
     Vector3 along = end - start;
-    return Raycast(start, along, hit, along.magnitude(), layerMask);
+    return Raycast(start, along, hit, along.magnitude(), layerMask, queryTriggerInteraction);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,

@@ -39,8 +39,9 @@ class Physics {
         QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::Collide);
 
     // The closest hit on the segment from start to end.
-    [[nodiscard]] static bool Linecast(Vector3 start, Vector3 end, RaycastHit& hit,
-                                       int layerMask = kAllLayers);
+    [[nodiscard]] static bool Linecast(
+        Vector3 start, Vector3 end, RaycastHit& hit, int layerMask = kAllLayers,
+        QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::Collide);
 
     [[nodiscard]] static std::vector<RaycastHit> RaycastAll(
         Vector3 origin, Vector3 direction, float maxDistance = kInfinity,

@@ -72,7 +72,9 @@ std::vector<GameObject*> LockOn::Candidates() const {
         if (angle > viewAngle * 0.5f) continue;
         const Vector3 to = fighter->transform().position();
         RaycastHit hit;
-        if (Physics::Linecast(eye, to + Vector3::up() * kEyeHeight, hit, obstacleMask)) continue;
+        if (Physics::Linecast(eye, to + Vector3::up() * kEyeHeight, hit, obstacleMask,
+                              QueryTriggerInteraction::Ignore))
+            continue;
         const float distance = Vector3::Distance(to, transform().position());
         if (distance > range) continue;
         ranked.push_back({fighter, distance + angle * kMetresPerDegree});

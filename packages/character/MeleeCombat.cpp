@@ -117,7 +117,7 @@ bool MeleeCombat::InReachAndArc(const HealthController& target) const {
 bool MeleeCombat::Walled(Vector3 point) const {
     RaycastHit hit;
     return Physics::Linecast(transform().position() + Vector3::up() * lightStrikeHeight, point, hit,
-                             obstacleMask);
+                             obstacleMask, QueryTriggerInteraction::Ignore);
 }
 
 void MeleeCombat::StrikeNow() {

@@ -38,7 +38,8 @@ float Sight::AngleTo(const GameObject& watcher, Vector3 point) {
 
 bool Sight::ClearLine(const GameObject& from, const GameObject& to, int mask) {
     RaycastHit hit;
-    return !Physics::Linecast(Eyes(from), Eyes(to), hit, mask);
+    // Trigger volumes (mission bands, lesson spots) are not there to the eye.
+    return !Physics::Linecast(Eyes(from), Eyes(to), hit, mask, QueryTriggerInteraction::Ignore);
 }
 
 bool Sight::Crouching(const GameObject& fighter) {
