@@ -23,6 +23,7 @@
 #include "packages/tween/TweenText.h"
 #include "packages/waypoints/WaypointMover.h"
 #include "tests/engine/nav/NavFixture.h"
+#include "tests/game/combat/WaveHud.h"
 
 namespace kage::testing {
 namespace {
@@ -57,26 +58,12 @@ class ZombieNightManagerTest : public NavTest {
     }
 
     void BuildHud() {
-        hud = &GameObject::Create("HudMenuManager").AddComponent<HudMenuManager>();
-        GameObject& popup = GameObject::Create("instructionPopup");
-        popup.SetActive(false);
-        hud->instructionPopup = popup.AddComponent<GameplayInstruction>();
-        hud->instructionPopup->instructionText = popup.CreateChild("instructionText").AddComponent<Text>();
-        level = &GameObject::Create("ZombieMode");
-        level->SetActive(false);  // the night switches it on
-        auto& manager = level->AddComponent<LevelManager>();
-        manager.time = kNightSeconds;
-        hud->currentlyActiveLevel = manager;
-        GameObject& clock = GameObject::Create("timeMenu");
-        clock.SetActive(false);
-        hud->timeMenu = clock.AddComponent<TimeMenuManager>();
-        hud->timeMenu->hudMenu = *hud;
-        hud->timeMenu->timerLabel = clock.CreateChild("timerLabel").AddComponent<Text>();
-        GameObject& panel = GameObject::Create("gameOverMenu");
-        panel.SetActive(false);
-        results = &panel.AddComponent<GameOverMenuManager>();
-        results->resulTotalZombieKilledText = panel.CreateChild("resulTotalZombieKilledText").AddComponent<TweenText>();
-        hud->gameOverMenu = panel;
+        const WaveHud parts = BuildWaveHud("ZombieMode", kNightSeconds);
+        hud = parts.hud;
+        level = parts.level;  // the night switches it on
+        results = &parts.results->AddComponent<GameOverMenuManager>();
+        results->resulTotalZombieKilledText =
+            parts.results->CreateChild("resulTotalZombieKilledText").AddComponent<TweenText>();
         auto& spawner = GameObject::Create("PlayerSpawnerMenuManager").AddComponent<PlayerSpawnerMenuManager>();
         GameObject& hero = GameObject::Create("hero");
         heroHealth = &hero.AddComponent<HealthController>();
