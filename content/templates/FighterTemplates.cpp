@@ -103,6 +103,7 @@ std::vector<Fighter> Fighters() {
     Fighter zombie{kZombieTemplate, AITeam::Enemy, 120, 0.9f, 1.5f, 1, 0.6f,
                    Melee(kUnarmed, 12, 1.3f, 0.6f, 1.4f), BanditEyes()};
     zombie.attack.grabSeconds = 1.2f;
+    zombie.lightBlowsStagger = false;  // the dead come on through light blows
     zombie.detection.fieldOfView = 80;
     zombie.detection.maxDetectDistance = 10;
     // The zombie night's enemy: two arrows above the legs put it to rest, or four in the legs.
