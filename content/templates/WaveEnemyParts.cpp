@@ -15,9 +15,12 @@ constexpr int kBodySuffix = 1;
 
 int SuffixOf(HitZone zone) {
     switch (zone) {
-        case HitZone::Head: return kHeadSuffix;
-        case HitZone::Body: return kBodySuffix;
-        case HitZone::Legs: return DamageManager::kCrawlSuffix;
+        case HitZone::Head:
+            return kHeadSuffix;
+        case HitZone::Body:
+            return kBodySuffix;
+        case HitZone::Legs:
+            return DamageManager::kCrawlSuffix;
     }
     return kBodySuffix;
 }

@@ -136,7 +136,8 @@ void LockOnLesson(GameObject& o, const Fields& f) {
 void Spawner(GameObject& o, const Fields& f) {
     auto& spawner = o.AddComponent<EnemySpawner>();
     for (GameObject* path : f.Objects("pathManagers")) {
-        if (auto* manager = path->GetComponent<PathManager>()) spawner.pathManagers.emplace_back(*manager);
+        if (auto* manager = path->GetComponent<PathManager>())
+            spawner.pathManagers.emplace_back(*manager);
     }
 }
 
@@ -236,7 +237,8 @@ std::vector<GameObject*> LevelComponents::Fields::Objects(const char* key) const
     std::vector<GameObject*> found;
     if (!values_.contains(key)) return found;
     for (const json& name : values_.at(key)) {
-        if (Transform* t = level_.transform().Find(name.get<std::string>())) found.push_back(&t->gameObject());
+        if (Transform* t = level_.transform().Find(name.get<std::string>()))
+            found.push_back(&t->gameObject());
     }
     return found;
 }
@@ -290,7 +292,8 @@ std::string LevelComponents::Check(const Component& component, const json& field
         if (field->kind != Kind::Objects) continue;
         for (const json& name : value) {
             if (!exists(Kind::Object, name.get<std::string>()))
-                return "." + key + " (" + name.get<std::string>() + " is not an object of this level)";
+                return "." + key + " (" + name.get<std::string>() +
+                       " is not an object of this level)";
         }
     }
     return "";

@@ -35,7 +35,11 @@ void WaveEnemyHealth::FighterDied() const {
     wave->Dead();
 }
 
-DamageManager* WaveEnemyHealth::Wave() const { return GetComponent<DamageManager>(); }
-HealthController* WaveEnemyHealth::Fighter() const { return GetComponent<HealthController>(); }
+DamageManager* WaveEnemyHealth::Wave() const {
+    return GetComponent<DamageManager>();
+}
+HealthController* WaveEnemyHealth::Fighter() const {
+    return GetComponent<HealthController>();
+}
 
 }  // namespace kage

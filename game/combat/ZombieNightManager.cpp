@@ -1,7 +1,5 @@
 #include "game/combat/ZombieNightManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -30,7 +28,8 @@ namespace {
 bool Fallen(const Ref<GameObject>& zombie) {
     const GameObject* o = zombie.get();
     if (o == nullptr) return true;  // gone without a death: it can no longer end the night
-    if (const auto* wave = o->GetComponent<DamageManager>(); wave && wave->deadAnimation) return true;
+    if (const auto* wave = o->GetComponent<DamageManager>(); wave && wave->deadAnimation)
+        return true;
     const auto* fighter = o->GetComponent<HealthController>();
     return fighter && fighter->isDead();
 }
@@ -119,17 +118,19 @@ void ZombieNightManager::RaiseZombie() {
         Debug::LogError("ZombieNightManager: no zombie template or grave to raise from");
         return;
     }
-    const std::string& name =
-        zombieTemplates[static_cast<size_t>(Random::Range(0, static_cast<int>(zombieTemplates.size())))];
+    const std::string& name = zombieTemplates[static_cast<size_t>(
+        Random::Range(0, static_cast<int>(zombieTemplates.size())))];
     Transform* grave =
-        spawnPoints[static_cast<size_t>(Random::Range(0, static_cast<int>(spawnPoints.size())))].get();
+        spawnPoints[static_cast<size_t>(Random::Range(0, static_cast<int>(spawnPoints.size())))]
+            .get();
     if (grave == nullptr) {
         Debug::LogError("ZombieNightManager: a grave is gone");
         return;
     }
     GameObject* zombie = Instantiate(name, grave->position(), grave->rotation());
     if (zombie == nullptr) return;  // the unknown template is logged
-    zombie->name = name + std::to_string(++zombiesRisen);  // "zombie1", "zombie2", ... in rising order
+    zombie->name =
+        name + std::to_string(++zombiesRisen);  // "zombie1", "zombie2", ... in rising order
     if (auto* spawner = grave->gameObject().GetComponent<EnemySpawner>())
         spawner->DecidePath(*zombie);
     else

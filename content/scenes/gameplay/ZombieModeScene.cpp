@@ -16,7 +16,8 @@ constexpr const char* kNightLevelFile = "ZombieMode";
 // The night's manager, outside the level it switches on: every EnemySpawner of the level is a
 // grave the dead rise from.
 void BuildNight(Scene& scene, const Ref<GameObject>& level) {
-    auto& night = GameObject::Create("ZombieNightManager", scene).AddComponent<ZombieNightManager>();
+    auto& night =
+        GameObject::Create("ZombieNightManager", scene).AddComponent<ZombieNightManager>();
     night.nightLevel = level;
     night.zombieTemplates = {std::string(kZombieTemplate)};
     if (const GameObject* root = level.get()) {

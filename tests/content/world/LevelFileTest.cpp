@@ -105,7 +105,8 @@ TEST_F(LevelBuildTest, NamedPiecesAreWhereTheFileSays) {
     // A lantern shines by itself; a wall does not.
     EXPECT_EQ(t.Find("lantern")->gameObject().GetComponent<MeshRenderer>()->material()->emissive,
               Color::FromHex("#c06020"));
-    EXPECT_EQ(t.Find("wall")->gameObject().GetComponent<MeshRenderer>()->material()->emissive, Color::black());
+    EXPECT_EQ(t.Find("wall")->gameObject().GetComponent<MeshRenderer>()->material()->emissive,
+              Color::black());
     // The level's own fog comes with it.
     root.SetActive(true);
     EXPECT_EQ(RenderSettings::fogStartDistance, 10);

@@ -34,7 +34,8 @@ TEST_F(ZombieModeLevelTest, EveryGraveHasPathsThatTheDeadWalkToTheSquare) {
     ASSERT_TRUE(spawn) << "the spawn point is off the navigation mesh";
 
     auto inSolid = [&](Vector3 feet) {
-        for (Collider* c : Physics::OverlapSphere(feet + Vector3{0, 0.9f, 0}, 0.35f, LayerMask::GetMask({"Default"})))
+        for (Collider* c : Physics::OverlapSphere(feet + Vector3{0, 0.9f, 0}, 0.35f,
+                                                  LayerMask::GetMask({"Default"})))
             if (!c->isTrigger) return true;
         return false;
     };
@@ -46,7 +47,8 @@ TEST_F(ZombieModeLevelTest, EveryGraveHasPathsThatTheDeadWalkToTheSquare) {
         EXPECT_FALSE(inSolid(at)) << name << " raises its dead inside a wall";
         const auto from = mesh->SamplePosition(at, 0.6f);
         ASSERT_TRUE(from) << name << " is off the navigation mesh";
-        EXPECT_EQ(mesh->CalculatePath(*spawn, *from).status, NavMeshPathStatus::PathComplete) << name;
+        EXPECT_EQ(mesh->CalculatePath(*spawn, *from).status, NavMeshPathStatus::PathComplete)
+            << name;
         EXPECT_GE(grave->pathManagers.size(), 2u) << name;
         for (const Ref<PathManager>& path : grave->pathManagers) {
             ASSERT_TRUE(path) << name;
@@ -54,7 +56,8 @@ TEST_F(ZombieModeLevelTest, EveryGraveHasPathsThatTheDeadWalkToTheSquare) {
             ASSERT_FALSE(points.empty());
             const auto end = mesh->SamplePosition(points.back(), 0.6f);
             ASSERT_TRUE(end) << path->gameObject().name;
-            EXPECT_LT(Vector3::FlatDistance(*end, spawnAt), 8.0f) << path->gameObject().name << " ends off the square";
+            EXPECT_LT(Vector3::FlatDistance(*end, spawnAt), 8.0f)
+                << path->gameObject().name << " ends off the square";
             EXPECT_EQ(mesh->CalculatePath(*from, *end).status, NavMeshPathStatus::PathComplete)
                 << path->gameObject().name;
         }

@@ -84,7 +84,8 @@ class DefendBaseManagerTest : public NavTest {
     }
 
     void BuildHud() {
-        const WaveHud parts = BuildWaveHud("defendTheBase", kLevelTime);  // only its settings matter
+        // The level is only its settings here.
+        const WaveHud parts = BuildWaveHud("defendTheBase", kLevelTime);
         hud = parts.hud;
         results = parts.results;
     }

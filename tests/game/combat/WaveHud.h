@@ -26,7 +26,8 @@ inline WaveHud BuildWaveHud(const std::string& levelName, float levelTime) {
     GameObject& popup = GameObject::Create("instructionPopup");
     popup.SetActive(false);
     hud.instructionPopup = popup.AddComponent<GameplayInstruction>();
-    hud.instructionPopup->instructionText = popup.CreateChild("instructionText").AddComponent<Text>();
+    hud.instructionPopup->instructionText =
+        popup.CreateChild("instructionText").AddComponent<Text>();
     parts.level = &GameObject::Create(levelName);
     parts.level->SetActive(false);
     auto& manager = parts.level->AddComponent<LevelManager>();

@@ -64,7 +64,8 @@ class ZombieNightManagerTest : public NavTest {
         results = &parts.results->AddComponent<GameOverMenuManager>();
         results->resulTotalZombieKilledText =
             parts.results->CreateChild("resulTotalZombieKilledText").AddComponent<TweenText>();
-        auto& spawner = GameObject::Create("PlayerSpawnerMenuManager").AddComponent<PlayerSpawnerMenuManager>();
+        auto& spawner =
+            GameObject::Create("PlayerSpawnerMenuManager").AddComponent<PlayerSpawnerMenuManager>();
         GameObject& hero = GameObject::Create("hero");
         heroHealth = &hero.AddComponent<HealthController>();
         spawner.currentPlayer = hero;
@@ -81,12 +82,14 @@ class ZombieNightManagerTest : public NavTest {
         night->wavesInNight = 3;
         night->zombiesInFirstWave = 2;
         for (const Vector3& at : kGraves) {
-            GameObject& grave = GameObject::Create("grave" + std::to_string(night->spawnPoints.size()));
+            GameObject& grave =
+                GameObject::Create("grave" + std::to_string(night->spawnPoints.size()));
             grave.transform().localPosition = at;
             GameObject& path = GameObject::Create(grave.name + "Path");
             path.CreateChild("p0").transform().localPosition = at;
             path.CreateChild("p1").transform().localPosition = kSquare;
-            grave.AddComponent<EnemySpawner>().pathManagers.emplace_back(path.AddComponent<PathManager>());
+            grave.AddComponent<EnemySpawner>().pathManagers.emplace_back(
+                path.AddComponent<PathManager>());
             night->spawnPoints.emplace_back(grave.transform());
         }
         o.SetActive(true);
@@ -97,7 +100,8 @@ class ZombieNightManagerTest : public NavTest {
 
     // Runs until `count` zombies stand (at most `limit` seconds).
     void RunUntilStanding(size_t count, float limit = 30) {
-        for (float t = 0; t < limit && night->livingZombies.size() < count; t += 1.0f / 60) Frames(1);
+        for (float t = 0; t < limit && night->livingZombies.size() < count; t += 1.0f / 60)
+            Frames(1);
         ASSERT_EQ(night->livingZombies.size(), count);
     }
     // Every standing zombie falls as a hit kills it.
@@ -140,7 +144,8 @@ TEST_F(ZombieNightManagerTest, WavesRiseInTurnLargerEachTimeAndTheLastFallWinsWi
     RunUntilStanding(2);
     EXPECT_EQ(night->livingZombies[0]->name, "testZombie1");
     EXPECT_EQ(night->livingZombies[1]->name, "testZombie2");
-    EXPECT_TRUE(night->livingZombies[0]->GetComponent<WaypointMover>()->moving()) << "sent along a path";
+    EXPECT_TRUE(night->livingZombies[0]->GetComponent<WaypointMover>()->moving())
+        << "sent along a path";
     KillStanding();
     Seconds(3.5f);
     EXPECT_EQ(night->waveCounter, 1) << "a rest before the next wave";
@@ -159,7 +164,8 @@ TEST_F(ZombieNightManagerTest, WavesRiseInTurnLargerEachTimeAndTheLastFallWinsWi
     EXPECT_TRUE(Constants::isZombieMode);
     EXPECT_FALSE(Constants::isLevelMode);
     EXPECT_EQ(results->RewardCash(), 9 * night->cashPerZombie);
-    EXPECT_EQ(results->resulTotalZombieKilledText->endText, "You survived the night: 9 of the undead put to rest.");
+    EXPECT_EQ(results->resulTotalZombieKilledText->endText,
+              "You survived the night: 9 of the undead put to rest.");
     Seconds(2.9f);
     EXPECT_FALSE(results->gameObject().activeSelf());
     Seconds(0.2f);

@@ -253,12 +253,13 @@ TEST_P(ModeRewardTest, PaysAndShowsTheRewardTheEndingHandedOver) {
     if (c.handedOver) results->SetRewardCash(*c.handedOver);
     Open(c.ending);
     const bool zombie = c.ending.zombie;
+    const GameOverMenuManager& r = *results;
     EXPECT_EQ(Prefs::GetCash(), 300 + c.paid);
-    EXPECT_EQ(Final(zombie ? results->resultZombieCashRewardText : results->resultDefendBaseCashRewardText),
+    EXPECT_EQ(Final(zombie ? r.resultZombieCashRewardText : r.resultDefendBaseCashRewardText),
               std::to_string(c.paid));
-    EXPECT_EQ(Final(zombie ? results->resultZombieCurrentCashText : results->resultDefendBaseCurrentCashText),
+    EXPECT_EQ(Final(zombie ? r.resultZombieCurrentCashText : r.resultDefendBaseCurrentCashText),
               "300");
-    EXPECT_EQ(Final(zombie ? results->resultZombieTotalCashText : results->resultDefendBaseTotalCashText),
+    EXPECT_EQ(Final(zombie ? r.resultZombieTotalCashText : r.resultDefendBaseTotalCashText),
               std::to_string(300 + c.paid));
 }
 
