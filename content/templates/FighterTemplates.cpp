@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/templates/HeroLook.h"
+#include "content/templates/WaveEnemyParts.h"
 #include "content/world/Look.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,6 +16,7 @@
 #include "engine/physics/Ragdoll.h"
 #include "engine/render/RigBuilder.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/DamageManager.h"
 #include "game/combat/MiniMapActivator.h"
 #include "game/combat/DeathHandler.h"
 #include "game/combat/LockOnIndicator.h"
@@ -42,6 +44,7 @@ struct Fighter {
     AIAttack attack;
     DetectionSettings detection;
     bool lightBlowsStagger = true;
+    int waveHealth = 0;  // the wave health of a wave enemy (DamageManager); 0: no wave enemy
 };
 
 // Bandits see far and sense what moves close behind them. They give a target up a few metres
@@ -100,8 +103,11 @@ std::vector<Fighter> Fighters() {
     Fighter zombie{kZombieTemplate, AITeam::Enemy, 120, 0.9f, 1.5f, 1, 0.6f,
                    Melee(kUnarmed, 12, 1.3f, 0.6f, 1.4f), BanditEyes()};
     zombie.attack.grabSeconds = 1.2f;
+    zombie.lightBlowsStagger = false;  // the dead come on through light blows
     zombie.detection.fieldOfView = 80;
     zombie.detection.maxDetectDistance = 10;
+    // The zombie night's enemy: two arrows above the legs put it to rest, or four in the legs.
+    zombie.waveHealth = 200;
     list.push_back(zombie);
     list.push_back({kCompanionTemplate, AITeam::Companion, 150, 1.6f, 4.5f, 1, 0.3f,
                     Melee(kSword, 20, 1.8f, 0.4f, 0.9f), BanditEyes()});
@@ -196,6 +202,9 @@ void Build(GameObject& root, const Fighter& f) {
     // enemy registry when it first starts.
     root.AddComponent<MiniMapItem>().type = static_cast<int>(enemy ? NPCType::Enemy : NPCType::Companion);
     root.AddComponent<MiniMapActivator>().npcType = enemy ? NPCType::Enemy : NPCType::Companion;
+    // The night's clock counts up: a fall adds nothing to it.
+    if (f.waveHealth > 0)
+        AddWaveEnemyParts(root, DefendBaseEnemyType::SimpleEnemy, f.waveHealth).increaseInTime = 0;
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void AddBoxes(GameObject& level, const std::vector<LevelBox>& boxes) {
         o.transform().localRotation = Quaternion::Euler(b.rotation.x, b.rotation.y, b.rotation.z);
         o.transform().localScale = b.size;  // a unit box collider and mesh, scaled to size
         o.AddComponent<BoxCollider>();
-        Paint(o, MeshPrimitives::Box(), b.color);
+        Paint(o, MeshPrimitives::Box(), b.color).material()->emissive = b.glow;
         if (!b.climb) continue;
         o.tag = CharacterMotor::kClimbableTag;
         for (int out : {0, 2}) {

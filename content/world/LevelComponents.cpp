@@ -9,6 +9,7 @@
 #include "engine/render/HumanoidController.h"
 #include "engine/render/RigBuilder.h"
 #include "game/combat/EnemyLastPoint.h"
+#include "game/combat/EnemySpawner.h"
 #include "game/combat/vActiveEnemyFromStealth.h"
 #include "game/levels/CameraLookAt.h"
 #include "game/levels/DontTouchThisObject.h"
@@ -28,6 +29,7 @@
 #include "game/tutorials/LockOnTutorial.h"
 #include "game/tutorials/TutorialTrigger.h"
 #include "packages/character/AIController.h"
+#include "packages/waypoints/PathManager.h"
 
 namespace kage::content {
 namespace {
@@ -130,7 +132,16 @@ void LockOnLesson(GameObject& o, const Fields& f) {
     lesson.cutScene = CutSceneRig(o, f, lesson.enemy.get());
 }
 
-const std::array<LevelComponents::Component, 19> kComponents = {{
+// A grave or a gate the waves come from, and the paths that lead away from it.
+void Spawner(GameObject& o, const Fields& f) {
+    auto& spawner = o.AddComponent<EnemySpawner>();
+    for (GameObject* path : f.Objects("pathManagers")) {
+        if (auto* manager = path->GetComponent<PathManager>())
+            spawner.pathManagers.emplace_back(*manager);
+    }
+}
+
+const std::array<LevelComponents::Component, 20> kComponents = {{
     {"LevelMyTask", {}, Plain<LevelMyTask>},
     {"LevelMyTask2", {{"levelChestObj", Kind::Object}}, Chest},
     {"TriggerScripting", {}, Figure},
@@ -169,6 +180,7 @@ const std::array<LevelComponents::Component, 19> kComponents = {{
       {"cutSceneCamera", Kind::Vector}},
      LockOnLesson},
     {"BowTutorial", {}, Plain<BowTutorial>},
+    {"EnemySpawner", {{"pathManagers", Kind::Objects}}, Spawner},
 }};
 
 bool IsClip(const json& v) {
@@ -200,6 +212,11 @@ std::string Wrong(Kind kind, const json& v) {
             for (const json& c : v) ok = ok && IsClip(c);
             return ok ? "" : "a list of clips";
         }
+        case Kind::Objects: {
+            bool ok = v.is_array() && !v.empty();
+            for (const json& n : v) ok = ok && n.is_string();
+            return ok ? "" : "a list of names";
+        }
     }
     return "";
 }
@@ -214,6 +231,16 @@ GameObject* LevelComponents::Fields::Object(const char* key) const {
     if (!values_.contains(key)) return nullptr;
     Transform* t = level_.transform().Find(values_.at(key).get<std::string>());
     return t ? &t->gameObject() : nullptr;
+}
+
+std::vector<GameObject*> LevelComponents::Fields::Objects(const char* key) const {
+    std::vector<GameObject*> found;
+    if (!values_.contains(key)) return found;
+    for (const json& name : values_.at(key)) {
+        if (Transform* t = level_.transform().Find(name.get<std::string>()))
+            found.push_back(&t->gameObject());
+    }
+    return found;
 }
 
 Vector3 LevelComponents::Fields::Vec(const char* key, Vector3 fallback) const {
@@ -261,6 +288,12 @@ std::string LevelComponents::Check(const Component& component, const json& field
             return "." + key + " (" + value.get<std::string>() + " is not " +
                    (field->kind == Kind::Character ? "a character" : "an object") +
                    " of this level)";
+        }
+        if (field->kind != Kind::Objects) continue;
+        for (const json& name : value) {
+            if (!exists(Kind::Object, name.get<std::string>()))
+                return "." + key + " (" + name.get<std::string>() +
+                       " is not an object of this level)";
         }
     }
     return "";

@@ -26,6 +26,7 @@ class LevelComponents {
         Vector,  // three numbers
         Clip,    // {"clip": name, "length": seconds}
         Clips,   // a list of clips
+        Objects,  // a list of names of objects of the level
     };
     struct Field {
         std::string_view name;
@@ -38,6 +39,7 @@ class LevelComponents {
       public:
         Fields(const nlohmann::json& values, GameObject& level) : values_(values), level_(level) {}
         [[nodiscard]] GameObject* Object(const char* key) const;
+        [[nodiscard]] std::vector<GameObject*> Objects(const char* key) const;
         template <class T>
         [[nodiscard]] T Get(const char* key, T fallback) const {
             return values_.contains(key) ? values_.at(key).get<T>() : fallback;

@@ -35,6 +35,7 @@ struct LevelBox {
     Vector3 rotation;      // x pitch, y yaw, z roll
     Color color{0.55f, 0.5f, 0.44f, 1};
     bool climb = false;    // the hero may climb its upright faces
+    Color glow{0, 0, 0, 1};  // light of its own (lanterns, candles); black: none
 };
 
 struct LevelWater {
@@ -145,6 +146,7 @@ struct LevelLight {
     Color sun{1.0f, 0.88f, 0.68f, 1};  // low evening sun
     float sunIntensity = 1;
     float sunPitch = 48, sunYaw = -35;  // degrees
+    float fogStart = 30, fogEnd = 250;  // metres from the camera, towards the horizon colour
 };
 
 struct LevelData {

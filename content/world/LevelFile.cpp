@@ -38,11 +38,15 @@ Vector3 Vec(const json& j, const char* key, const std::string& where, Vector3 fa
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
-Color Colour(const json& j, const std::string& where, Color fallback) {
-    const std::string hex = Get<std::string>(j, "color", where, "");
+Color HexColour(const json& j, const char* key, const std::string& where, Color fallback) {
+    const std::string hex = Get<std::string>(j, key, where, "");
     if (hex.empty()) return fallback;
-    if (hex.size() != 7 || hex[0] != '#') throw BadField{where + ".color (#rrggbb)"};
+    if (hex.size() != 7 || hex[0] != '#') throw BadField{where + "." + key + " (#rrggbb)"};
     return Color::FromHex(hex.c_str());
+}
+
+Color Colour(const json& j, const std::string& where, Color fallback) {
+    return HexColour(j, "color", where, fallback);
 }
 
 // Each entry of the array `key` read by `read(entry, where)`.
@@ -93,6 +97,7 @@ LevelBox ReadBox(const json& j, const std::string& w) {
     b.rotation = Vec(j, "rotation", w);
     b.color = Colour(j, w, b.color);
     b.climb = Get<bool>(j, "climb", w, false);
+    b.glow = HexColour(j, "glow", w, b.glow);
     return b;
 }
 
@@ -217,13 +222,6 @@ void ReadScripting(const json& j, LevelData& d) {
     }
 }
 
-Color HexColour(const json& j, const char* key, const std::string& where, Color fallback) {
-    const std::string hex = Get<std::string>(j, key, where, "");
-    if (hex.empty()) return fallback;
-    if (hex.size() != 7 || hex[0] != '#') throw BadField{where + "." + key + " (#rrggbb)"};
-    return Color::FromHex(hex.c_str());
-}
-
 LevelMission ReadMission(const json& j) {
     LevelMission m;
     const json o = Get<json>(j, "mission", "level", json::object());
@@ -248,6 +246,8 @@ LevelLight ReadLight(const json& j) {
     l.sunIntensity = Get<float>(o, "sunIntensity", "light", l.sunIntensity);
     l.sunPitch = Get<float>(o, "sunPitch", "light", l.sunPitch);
     l.sunYaw = Get<float>(o, "sunYaw", "light", l.sunYaw);
+    l.fogStart = Get<float>(o, "fogStart", "light", l.fogStart);
+    l.fogEnd = Get<float>(o, "fogEnd", "light", l.fogEnd);
     return l;
 }
 

@@ -124,8 +124,8 @@ void GameOverMenuManager::FinishStoryTwoVictory(int cur2) {
     OpenNextIfFurthest(cur2, Prefs::GetLevelsOfStory_Two(), &Prefs::SetLevelsOfStory_Two);
 }
 
-// No step of these modes draws a reward: they show and pay whatever rewardCash holds, 0 in a
-// fresh scene.
+// No step of these modes draws a reward: they show and pay whatever their ending handed over
+// (SetRewardCash), 0 in a fresh scene.
 void GameOverMenuManager::ShowDefendBaseVictory() {
     SetShown(resultDefendBaseMenu, true);
     PayExperience();

@@ -13,6 +13,7 @@
 // Collecting the reward may ask for a rating (every third collection of a run) and runs the
 // interstitial countdown. The navigation buttons let the game run again, then leave through
 // the HUD with the profile's Next telling the menu where to open.
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -112,6 +113,9 @@ class GameOverMenuManager : public Behaviour {
     [[nodiscard]] static int LevelAtMark(int experience);
     // The amount this result paid or, on a campaign victory, the double-reward amount.
     [[nodiscard]] int RewardCash() const { return rewardCash; }
+    // The cash a mode's ending hands over before the panel opens: the defend-the-base and
+    // zombie victories draw no reward of their own and pay this. Below 0 pays nothing.
+    void SetRewardCash(int cash) { rewardCash = std::max(0, cash); }
 
   private:
     int rewardCash = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "content/templates/FighterTemplates.h"
@@ -9,7 +10,10 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Rig.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/DamageManager.h"
+#include "game/combat/HitBody.h"
 #include "game/combat/LockOnIndicator.h"
+#include "game/combat/WaveEnemyHealth.h"
 #include "packages/character/AIController.h"
 #include "packages/character/HealthController.h"
 #include "packages/character/HitBox.h"
@@ -48,6 +52,29 @@ TEST_F(FighterTemplatesTest, EveryFighterIsARiggedAnimatedWalkerWithThreeHitZone
         }
         EXPECT_EQ(zones, (std::set<HitZone>{HitZone::Head, HitZone::Body, HitZone::Legs})) << name;
     }
+}
+
+// The zombie is the zombie night's wave enemy: its wave health walks with its mover, and each
+// hit box carries the zone code the wave rule reads (head 0, body 1, the crawling legs 2). The
+// bandits of the campaign are no wave enemies.
+TEST_F(FighterTemplatesTest, TheZombieIsAWaveEnemyWithAZoneCodeOnEveryHitBox) {
+    GameObject& zombie = Make(content::kZombieTemplate).gameObject();
+    const auto* wave = zombie.GetComponent<DamageManager>();
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->maxHealth, 200);
+    EXPECT_EQ(wave->increaseInTime, 0);
+    EXPECT_EQ(wave->mavMove.get(), zombie.GetComponent<WaypointMover>());
+    EXPECT_NE(zombie.GetComponent<WaveEnemyHealth>(), nullptr);
+    const std::map<HitZone, int> codes = {
+        {HitZone::Head, 0}, {HitZone::Body, 1}, {HitZone::Legs, 2}};
+    for (HitBox* box : zombie.GetComponentsInChildren<HitBox>()) {
+        const auto* body = box->gameObject().GetComponent<HitBody>();
+        ASSERT_NE(body, nullptr) << box->gameObject().name;
+        EXPECT_EQ(body->suffix, codes.at(box->zone)) << box->gameObject().name;
+        EXPECT_EQ(body->damageManage.get(), wave);
+    }
+    const GameObject& bandit = Make(content::kBanditSwordTemplate).gameObject();
+    EXPECT_EQ(bandit.GetComponent<DamageManager>(), nullptr);
 }
 
 // The weapon a fighter swings is in its hand (the bow in the left); an enemy carries a hidden

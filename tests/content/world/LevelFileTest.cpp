@@ -7,6 +7,9 @@
 #include "engine/nav/NavMeshLink.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "packages/character/CharacterMotor.h"
 #include "packages/waypoints/PathManager.h"
 #include "tests/engine/core/EngineFixture.h"
@@ -23,11 +26,13 @@ const json kSmallLevel = json::parse(R"({
   "ground": { "size": [30, 0, 30], "resolution": 31,
               "hills": [ { "x": 8, "z": 0, "radius": 6, "height": 2 } ] },
   "boxes": [ { "name": "wall", "kind": "wall", "center": [0, 1, -5], "size": [12, 2, 0.4] },
+             { "name": "lantern", "center": [3, 2, -4], "size": [0.4, 0.5, 0.4], "glow": "#c06020" },
              { "name": "cliff", "kind": "wall", "center": [10, 2, -10], "size": [3, 4, 3], "climb": true } ],
   "water": [ { "name": "pool", "center": [-8, -0.5, 8], "size": [4, 1, 4] } ],
   "ladders": [ { "name": "ladder", "bottom": [-10, 0, -10], "height": 3, "yaw": 0 } ],
   "paths": [ { "name": "patrol", "loop": true, "points": [[0, 0, 5], [5, 0, 5]] } ],
-  "spawn": { "position": [0, 0, 10], "yaw": 180 }
+  "spawn": { "position": [0, 0, 10], "yaw": 180 },
+  "light": { "fogStart": 10, "fogEnd": 60 }
 })");
 
 TEST(LevelFileTest, BadFieldsAreNamed) {
@@ -40,6 +45,7 @@ TEST(LevelFileTest, BadFieldsAreNamed) {
         {R"({"boxes": {"name": "a"}})", "bad field boxes (a list)"},
         {R"({"boxes": [{"name": "a", "color": "red"}]})", "bad field boxes[0].color (#rrggbb)"},
         {R"({"boxes": [{"name": "a", "climb": "yes"}]})", "bad field boxes[0].climb"},
+        {R"({"boxes": [{"name": "a", "glow": "amber"}]})", "bad field boxes[0].glow (#rrggbb)"},
         {R"([1, 2])", "bad field the file (an object)"},
     };
     for (const auto& [text, error] : cases) {
@@ -96,6 +102,15 @@ TEST_F(LevelBuildTest, NamedPiecesAreWhereTheFileSays) {
     EXPECT_TRUE(path->loop);
     EXPECT_EQ(path->Points().size(), 2u);
     EXPECT_EQ(t.Find("spawnPoint")->localPosition, (Vector3{0, 0, 10}));
+    // A lantern shines by itself; a wall does not.
+    EXPECT_EQ(t.Find("lantern")->gameObject().GetComponent<MeshRenderer>()->material()->emissive,
+              Color::FromHex("#c06020"));
+    EXPECT_EQ(t.Find("wall")->gameObject().GetComponent<MeshRenderer>()->material()->emissive,
+              Color::black());
+    // The level's own fog comes with it.
+    root.SetActive(true);
+    EXPECT_EQ(RenderSettings::fogStartDistance, 10);
+    EXPECT_EQ(RenderSettings::fogEndDistance, 60);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Rig.h"
+#include "game/combat/EnemySpawner.h"
 #include "game/combat/vActiveEnemyFromStealth.h"
 #include "game/levels/DoorTrigger.h"
 #include "game/levels/KeyScript.h"
@@ -24,6 +25,7 @@
 #include "game/levels/TriggerScripting.h"
 #include "game/levels/TyreRotation.h"
 #include "packages/character/AIController.h"
+#include "packages/waypoints/PathManager.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace kage::testing {
@@ -39,6 +41,8 @@ const json kFortYard = json::parse(R"({
   "boxes": [ { "name": "prisonTower", "center": [8, 2, 8], "size": [3, 4, 3] },
              { "name": "scrollChest", "center": [-8, 0.4, 8], "size": [1, 0.8, 0.6] } ],
   "characters": [ { "name": "sleepingGuard", "template": "banditSword", "position": [10, 0, -10] } ],
+  "paths": [ { "name": "roadWest", "points": [[-12, 0, -12], [0, 0, -6]] },
+             { "name": "roadEast", "points": [[-12, 0, -12], [6, 0, -10]] } ],
   "volumes": [
     { "name": "fortGate", "component": "LevelSecondTask", "center": [0, 1.5, -12], "size": [6, 3, 2] },
     { "name": "towerStairs", "component": "LevelTask", "center": [8, 1, 4],
@@ -55,7 +59,9 @@ const json kFortYard = json::parse(R"({
       "fields": { "rotationVector": [1, 0, 0], "speed": 2 } },
     { "name": "temple", "component": "SoundRepeater", "position": [0, 0, 0],
       "fields": { "delayTime": 4, "mainModeSound": { "clip": "mission_theme", "length": 32 },
-                  "audioClips": [ { "clip": "wave_horn", "length": 2.5 } ] } }
+                  "audioClips": [ { "clip": "wave_horn", "length": 2.5 } ] } },
+    { "name": "oldGrave", "component": "EnemySpawner", "position": [-12, 0, -12],
+      "fields": { "pathManagers": [ "roadWest", "roadEast" ] } }
   ],
   "hidden": [ "scrollChest" ],
   "level20": "prisonTower",
@@ -99,6 +105,14 @@ TEST(LevelScriptingFileTest, BadScriptingIsNamedAndNothingLoads) {
                                      {"component", "SoundRepeater"},
                                      {"fields", {{"audioClips", "alarm"}}}}})),
          "bad field props[0].fields.audioClips (a list of clips)"},
+        {With("props", json::array({{{"name", "p"},
+                                     {"component", "EnemySpawner"},
+                                     {"fields", {{"pathManagers", "roadWest"}}}}})),
+         "bad field props[0].fields.pathManagers (a list of names)"},
+        {With("props", json::array({{{"name", "p"},
+                                     {"component", "EnemySpawner"},
+                                     {"fields", {{"pathManagers", {"roadWest", "riverPath"}}}}}})),
+         "bad field props[0].fields.pathManagers (riverPath is not an object of this level)"},
         {With("doors", json::array({{{"name", "d"}, {"direction", "up"}}})),
          "bad field doors[0].direction (x, y or z)"},
         {With("doors",
@@ -191,6 +205,11 @@ TEST_F(LevelScriptingBuildTest, EachKindGetsItsComponentAndItsReferences) {
     EXPECT_EQ(ambience->mainModeSound.name, "mission_theme");
     ASSERT_EQ(ambience->audioClips.size(), 1u);
     EXPECT_NE(ambience->audioSource.get(), nullptr);
+    auto* grave = Named("oldGrave").GetComponent<EnemySpawner>();
+    ASSERT_NE(grave, nullptr);
+    ASSERT_EQ(grave->pathManagers.size(), 2u);
+    EXPECT_EQ(grave->pathManagers[0].get(), Named("roadWest").GetComponent<PathManager>());
+    EXPECT_EQ(grave->pathManagers[1].get(), Named("roadEast").GetComponent<PathManager>());
 
     EXPECT_FALSE(Named("scrollChest").activeSelf()) << "hidden until revealed";
     EXPECT_FALSE(Named("prisonTower").activeSelf()) << "level20 waits for the registry";

@@ -30,6 +30,7 @@
 #include "game/profile/PlayerPrefsManager.h"
 #include "packages/waypoints/WaypointMover.h"
 #include "tests/engine/nav/NavFixture.h"
+#include "tests/game/combat/WaveHud.h"
 
 namespace kage::testing {
 namespace {
@@ -83,26 +84,10 @@ class DefendBaseManagerTest : public NavTest {
     }
 
     void BuildHud() {
-        GameObject& o = GameObject::Create("HudMenuManager");
-        hud = &o.AddComponent<HudMenuManager>();
-        GameObject& popup = GameObject::Create("instructionPopup");
-        popup.SetActive(false);
-        hud->instructionPopup = popup.AddComponent<GameplayInstruction>();
-        hud->instructionPopup->instructionText =
-            popup.CreateChild("instructionText").AddComponent<Text>();
-        GameObject& level = GameObject::Create("defendTheBase");
-        level.SetActive(false);  // only its settings matter here
-        auto& manager = level.AddComponent<LevelManager>();
-        manager.time = kLevelTime;
-        hud->currentlyActiveLevel = manager;
-        GameObject& clock = GameObject::Create("timeMenu");
-        clock.SetActive(false);
-        hud->timeMenu = clock.AddComponent<TimeMenuManager>();
-        hud->timeMenu->hudMenu = *hud;
-        hud->timeMenu->timerLabel = clock.CreateChild("timerLabel").AddComponent<Text>();
-        results = &GameObject::Create("gameOverMenu");
-        results->SetActive(false);
-        hud->gameOverMenu = *results;
+        // The level is only its settings here.
+        const WaveHud parts = BuildWaveHud("defendTheBase", kLevelTime);
+        hud = parts.hud;
+        results = parts.results;
     }
 
     static void BuildCues() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,47 @@ INSTANTIATE_TEST_SUITE_P(
                       ExperienceCase{"betweenMarks", 250, 100, kWin, 350, 0},
                       ExperienceCase{"defendBaseWinPays", 0, 100, kBaseWin, 100, 1},
                       ExperienceCase{"zombieWinPays", 700, 100, kZombieWin, 800, 4}));
+
+// ---- defend-the-base and zombie victories ----
+
+// These screens draw no reward: they pay what the mode's ending handed over, else nothing.
+struct ModeRewardCase {
+    const char* name;
+    Ending ending;
+    std::optional<int> handedOver;
+    int paid;
+};
+
+void PrintTo(const ModeRewardCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ModeRewardTest : public ResultsTest, public ::testing::WithParamInterface<ModeRewardCase> {};
+
+TEST_P(ModeRewardTest, PaysAndShowsTheRewardTheEndingHandedOver) {
+    const ModeRewardCase& c = GetParam();
+    Prefs::SetMode(c.ending.zombie ? 5 : 4);
+    Prefs::SetCash(300);
+    if (c.handedOver) results->SetRewardCash(*c.handedOver);
+    Open(c.ending);
+    const bool zombie = c.ending.zombie;
+    const GameOverMenuManager& r = *results;
+    EXPECT_EQ(Prefs::GetCash(), 300 + c.paid);
+    EXPECT_EQ(Final(zombie ? r.resultZombieCashRewardText : r.resultDefendBaseCashRewardText),
+              std::to_string(c.paid));
+    EXPECT_EQ(Final(zombie ? r.resultZombieCurrentCashText : r.resultDefendBaseCurrentCashText),
+              "300");
+    EXPECT_EQ(Final(zombie ? r.resultZombieTotalCashText : r.resultDefendBaseTotalCashText),
+              std::to_string(300 + c.paid));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, ModeRewardTest,
+    ::testing::Values(ModeRewardCase{"baseWithNothingHandedOver", kBaseWin, std::nullopt, 0},
+                      ModeRewardCase{"baseHandedOver", kBaseWin, 240, 240},
+                      ModeRewardCase{"zombieWithNothingHandedOver", kZombieWin, std::nullopt, 0},
+                      ModeRewardCase{"zombieHandedOver", kZombieWin, 500, 500},
+                      ModeRewardCase{"aNegativeRewardPaysNothing", kZombieWin, -30, 0}));
 
 TEST_F(ResultsTest, At150AWinOnlyTheMarks300And3000AreMet) {
     Prefs::SetMode(1);
