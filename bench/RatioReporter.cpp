@@ -71,7 +71,15 @@ void PrintBudgetRatio(const std::string& name, std::vector<double> samples, doub
     }
     auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
     std::nth_element(samples.begin(), middle, samples.end());
-    std::printf("ratio %s %.4g (%u cores)\n", name.c_str(), *middle / budgetSeconds,
+    PrintRatio(name, *middle, budgetSeconds);
+}
+
+void PrintRatio(const std::string& name, double ours, double reference) {
+    if (reference <= 0) {
+        std::printf("ratio %s missing\n", name.c_str());
+        return;
+    }
+    std::printf("ratio %s %.4g (%u cores)\n", name.c_str(), ours / reference,
                 std::thread::hardware_concurrency());
 }
 

@@ -24,4 +24,9 @@ int RunWithRatios(int argc, char** argv, const std::vector<Comparison>& comparis
 // `budgetSeconds`, N the machine's core count; "ratio NAME missing" without samples.
 void PrintBudgetRatio(const std::string& name, std::vector<double> samples, double budgetSeconds);
 
+// Prints "ratio NAME VALUE (N cores)" for one measured pair: VALUE is `ours` over `reference`
+// (game seconds over wall seconds, megabytes over a budget); "ratio NAME missing" when the
+// reference is not above 0.
+void PrintRatio(const std::string& name, double ours, double reference);
+
 }  // namespace kage::bench

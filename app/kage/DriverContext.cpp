@@ -1,5 +1,6 @@
 #include "app/kage/DriverContext.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -49,6 +50,15 @@ GameObject& DriverContext::Object(const CommandArgs& args, size_t index) const {
 
 std::filesystem::path DriverContext::InDataFolder(const std::filesystem::path& path) const {
     return path.is_absolute() ? path : dataFolder_ / path;
+}
+
+std::filesystem::path DriverContext::ScriptPath(const std::filesystem::path& file) const {
+    const auto& folder = openScripts_.empty() ? scriptFolder_ : openScripts_.back().parent_path();
+    return std::filesystem::absolute(folder / file).lexically_normal();
+}
+
+bool DriverContext::IsReading(const std::filesystem::path& file) const {
+    return std::find(openScripts_.begin(), openScripts_.end(), file) != openScripts_.end();
 }
 
 }  // namespace kage

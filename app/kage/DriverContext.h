@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/kage/Answer.h"
 #include "platform/net/NetworkReachability.h"
@@ -40,6 +41,16 @@ class DriverContext {
     [[nodiscard]] const std::optional<Answer>& previous() const { return previous_; }
     void Remember(Answer answer) { previous_ = std::move(answer); }
 
+    // Scripts: a relative `include FILE` is read from the folder of the script that names it;
+    // at the top, from `folder` (the --script file's; empty, the current directory).
+    void SetScriptFolder(std::filesystem::path folder) { scriptFolder_ = std::move(folder); }
+    [[nodiscard]] std::filesystem::path ScriptPath(const std::filesystem::path& file) const;
+    // The included scripts being read, innermost last, so an include of one of them (a loop)
+    // can be refused.
+    [[nodiscard]] bool IsReading(const std::filesystem::path& file) const;
+    void EnterScript(const std::filesystem::path& file) { openScripts_.push_back(file); }
+    void LeaveScript() { openScripts_.pop_back(); }
+
     // Ends the run after this command's answer (the `quit` command, or a quit after a frame).
     void Finish() { finished_ = true; }
     [[nodiscard]] bool finished() const { return finished_; }
@@ -51,6 +62,8 @@ class DriverContext {
     std::filesystem::path dataFolder_;
     NetworkSwitch setNetwork_;
     std::optional<Answer> previous_;
+    std::filesystem::path scriptFolder_;
+    std::vector<std::filesystem::path> openScripts_;
     bool finished_ = false;
 };
 

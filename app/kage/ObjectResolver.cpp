@@ -34,12 +34,17 @@ struct Matches {
     std::vector<GameObject*> inactive;
 };
 
-// An object being destroyed takes its children with it, so its subtree is skipped.
-void Collect(GameObject& object, const std::vector<std::string_view>& names, Matches& matches) {
+enum class Among { All, Active };
+
+// An object being destroyed takes its children with it, so its subtree is skipped; so is an
+// inactive one's when only active objects are looked for.
+void Collect(GameObject& object, const std::vector<std::string_view>& names, Among among,
+             Matches& matches) {
     if (object.destroyed()) return;
+    if (among == Among::Active && !object.activeInHierarchy()) return;
     if (EndsWith(object, names))
         (object.activeInHierarchy() ? matches.active : matches.inactive).push_back(&object);
-    for (const auto& child : object.children()) Collect(*child, names, matches);
+    for (const auto& child : object.children()) Collect(*child, names, among, matches);
 }
 
 std::string Ambiguous(std::string_view query, const std::vector<GameObject*>& found,
@@ -61,16 +66,14 @@ Resolution Failed(std::string error, bool amongActive = false) {
     return {nullptr, std::move(error), amongActive};
 }
 
-}  // namespace
-
-Resolution ObjectResolver::Resolve(std::string_view query, const std::vector<Scene*>& scenes) {
+Resolution Search(std::string_view query, const std::vector<Scene*>& scenes, Among among) {
     auto names = SplitPath(query);
     for (std::string_view name : names) {
         if (name.empty()) return Failed("bad object path " + std::string(query));
     }
     Matches matches;
     for (Scene* scene : scenes) {
-        for (const auto& root : scene->roots()) Collect(*root, names, matches);
+        for (const auto& root : scene->roots()) Collect(*root, names, among, matches);
     }
     if (matches.active.size() == 1) return Found(matches.active.front());
     if (matches.active.size() > 1) {
@@ -81,8 +84,18 @@ Resolution ObjectResolver::Resolve(std::string_view query, const std::vector<Sce
     return Failed("no object " + std::string(query));
 }
 
+}  // namespace
+
+Resolution ObjectResolver::Resolve(std::string_view query, const std::vector<Scene*>& scenes) {
+    return Search(query, scenes, Among::All);
+}
+
 Resolution ObjectResolver::Resolve(std::string_view query) {
     return Resolve(query, SceneManager::LoadedScenes());
+}
+
+Resolution ObjectResolver::ResolveActive(std::string_view query) {
+    return Search(query, SceneManager::LoadedScenes(), Among::Active);
 }
 
 }  // namespace kage

@@ -27,6 +27,10 @@ class ObjectResolver {
                                             const std::vector<Scene*>& scenes);
     // Searches every loaded scene.
     [[nodiscard]] static Resolution Resolve(std::string_view query);
+    // The same among active objects only: the object when exactly one active object matches
+    // (an inactive match gives "no object"). Skips inactive subtrees, so it suits a wait that
+    // asks every frame.
+    [[nodiscard]] static Resolution ResolveActive(std::string_view query);
 
     // Paths listed in an ambiguity error; more are summarised as "...".
     static constexpr size_t kListedMatches = 10;

@@ -1,5 +1,6 @@
 // kage: the game in a window, or headless, driven by a script or the terminal.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -21,9 +22,13 @@ struct CommandLineOptions {
     std::optional<std::string> script;
 };
 
-int RunHeadless(kage::GameHost& host, std::istream& in, kage::ErrorPolicy policy) {
-    kage::Driver driver(kage::DriverContext(
-        host.dataFolder(), [&host](kage::platform::NetworkReachability r) { host.SetNetwork(r); }));
+// `scriptFolder` is where the script's includes are read from.
+int RunHeadless(kage::GameHost& host, std::istream& in, kage::ErrorPolicy policy,
+                const std::filesystem::path& scriptFolder = {}) {
+    kage::DriverContext context(
+        host.dataFolder(), [&host](kage::platform::NetworkReachability r) { host.SetNetwork(r); });
+    context.SetScriptFolder(scriptFolder);
+    kage::Driver driver(std::move(context));
     return ToInt(driver.Run(in, std::cout, policy));
 }
 
@@ -54,7 +59,10 @@ int Run(const CommandLineOptions& options) {
                   << host.value()->dataFolder() << std::endl;
         return ToInt(ExitStatus::NoWindow);
     }
-    if (options.script) return RunHeadless(*host.value(), script, kage::ErrorPolicy::Stop);
+    if (options.script) {
+        return RunHeadless(*host.value(), script, kage::ErrorPolicy::Stop,
+                           std::filesystem::path(*options.script).parent_path());
+    }
     return RunHeadless(*host.value(), std::cin, kage::ErrorPolicy::Continue);
 }
 

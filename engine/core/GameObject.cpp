@@ -125,15 +125,24 @@ void GameObject::MoveTo(GameObject* newParent, Scene* newScene) {
 }
 
 namespace {
+// Parent first, children in order, until `pred` says stop (true). The children of an inactive
+// object are inactive too, so its subtree is not walked: a scene's inactive levels are most
+// of its objects.
+template <class Pred>
+bool VisitActiveTree(GameObject& o, Pred& pred) {
+    if (!o.activeInHierarchy()) return false;
+    if (pred(o)) return true;
+    for (size_t i = 0; i < o.children().size(); ++i) {
+        if (VisitActiveTree(*o.children()[i], pred)) return true;
+    }
+    return false;
+}
+
 template <class Pred>
 void VisitActive(Pred&& pred) {
     for (Scene* scene : SceneManager::LoadedScenes()) {
         for (size_t i = 0; i < scene->roots().size(); ++i) {
-            bool stop = false;
-            scene->roots()[i]->ForEachInTree([&](GameObject& o) {
-                if (!stop && o.activeInHierarchy()) stop = pred(o);
-            });
-            if (stop) return;
+            if (VisitActiveTree(*scene->roots()[i], pred)) return;
         }
     }
 }

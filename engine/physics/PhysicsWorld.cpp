@@ -370,6 +370,8 @@ void PhysicsWorld::Insert(Body& body) {
         ApplyGravity(*rigid, body.settings.gravity);
     } else {
         world_->addCollisionObject(body.object.get(), group, mask);
+        // Its new pairs are tested at the next step, whatever it rested as before.
+        body.object->activate(true);
     }
 }
 
@@ -397,10 +399,11 @@ void PhysicsWorld::Sync(Body& body) {
         return;
     }
     body.object->setWorldTransform(ToBt(now));
+    // Moved: its pairs are tested again at the next step (see RestUnmoved).
+    body.object->activate(true);
     if (btRigidBody* rigid = body.rigid(); rigid && !rigid->isKinematicObject()) {
         // Game code put the body somewhere new: it goes on from there.
         rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
-        rigid->activate(true);
     }
     world_->updateSingleAabb(body.object.get());
 }
@@ -659,6 +662,7 @@ void PhysicsWorld::Step() {
     } else {
         world_->performDiscreteCollisionDetection();
     }
+    RestUnmoved();
     std::map<PairKey, Contact> now = DetectTouching();
     std::vector<Contact> ended;
     for (const auto& [key, contact] : touching_) {
@@ -687,6 +691,17 @@ void PhysicsWorld::Step() {
             Contact contact = it->second;
             ContactEvents::Enter(contact, side, [this, key] { return touching_.contains(key); });
         }
+    }
+}
+
+// The back-end skips a pair whose two objects both rest, and keeps its contact points as the
+// last test left them. A collider game code has not moved since this step's test would give
+// the same points again, so it rests until Sync or Insert wakes it; rigid bodies keep the
+// solver's own sleeping. Most of a level (ground, walls, props, volumes) never moves, and its
+// pairs with the height field were most of a step's work.
+void PhysicsWorld::RestUnmoved() {
+    for (auto& body : bodies_) {
+        if (!body->rigidbody) body->object->setActivationState(ISLAND_SLEEPING);
     }
 }
 

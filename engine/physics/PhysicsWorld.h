@@ -102,6 +102,8 @@ class PhysicsWorld {
     void Connect(Link& link);
     void Disconnect(const Body& body);
     void WriteBack();
+    // Puts every collider that is no rigid body to rest once a step has tested its pairs.
+    void RestUnmoved();
     [[nodiscard]] Body* RigidBodyOf(const Rigidbody& rigidbody) const;
     [[nodiscard]] btRigidBody* SolverBodyOf(const Rigidbody& rigidbody) const;
     std::vector<Contact> Detach(const Collider& collider);

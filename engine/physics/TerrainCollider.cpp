@@ -6,8 +6,11 @@ namespace kage {
 
 void TerrainCollider::SetField(HeightField field) {
     field_ = std::move(field);
+    // Every placement sync asks for the shape: the samples' range is found once here.
+    lowest_ = field_.minHeight();
+    highest_ = field_.maxHeight();
     // The collision shape is centred between the lowest and highest sample.
-    center = {0, (field_.minHeight() + field_.maxHeight()) * 0.5f, 0};
+    center = {0, (lowest_ + highest_) * 0.5f, 0};
     // A new field is a new shape: leaving and entering the world rebuilds it.
     if (isActiveAndEnabled()) {
         OnDisable();
@@ -23,8 +26,7 @@ float TerrainCollider::HeightAt(Vector3 world) const {
 ColliderShape TerrainCollider::WorldShape(Vector3) const {
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::HeightField;
-    shape.halfExtents = {field_.sizeX * 0.5f, (field_.maxHeight() - field_.minHeight()) * 0.5f,
-                         field_.sizeZ * 0.5f};
+    shape.halfExtents = {field_.sizeX * 0.5f, (highest_ - lowest_) * 0.5f, field_.sizeZ * 0.5f};
     shape.field = &field_;
     return shape;
 }

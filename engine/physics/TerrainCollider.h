@@ -17,6 +17,8 @@ class TerrainCollider final : public Collider {
 
   private:
     HeightField field_ = HeightField::Flat(10, 10, 2);
+    float lowest_ = 0;  // the field's lowest and highest samples
+    float highest_ = 0;
 };
 
 }  // namespace kage

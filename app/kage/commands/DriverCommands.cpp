@@ -12,6 +12,7 @@
 #include "app/kage/commands/PrefCommands.h"
 #include "app/kage/commands/QueryCommands.h"
 #include "app/kage/commands/SceneCommands.h"
+#include "app/kage/commands/ScriptCommands.h"
 #include "app/kage/commands/SessionCommands.h"
 #include "app/kage/commands/TimeCommands.h"
 #include "app/kage/commands/WidgetCommands.h"
@@ -27,6 +28,7 @@ void AddDriverCommands(CommandTable& table) {
     AddPrefCommands(table);
     AddDeviceCommands(table);
     AddSessionCommands(table);
+    AddScriptCommands(table);
     AddCheckCommands(table);
     AddAdsCommands(table);
     AddAnalyticsCommands(table);

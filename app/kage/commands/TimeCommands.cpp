@@ -53,9 +53,9 @@ Answer WaitFor(DriverContext& context, const CommandArgs& args) {
     double timeout = Timeout(args, 1, kObjectTimeout);
     bool active = context.RunUntil(
         [&] {
-            Resolution found = ObjectResolver::Resolve(query);
+            Resolution found = ObjectResolver::ResolveActive(query);
             if (found.ambiguousAmongActive) throw CommandError(found.error);
-            return found.object != nullptr && found.object->activeInHierarchy();
+            return found.object != nullptr;
         },
         timeout);
     if (active) return Answer::Ok();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -338,6 +340,55 @@ TEST_F(DriverTest, RelativeScreenshotPathsAreInTheDataFolder) {
     DriverContext context("/data", {});
     EXPECT_EQ(context.InDataFolder("shots/a.png"), std::filesystem::path("/data/shots/a.png"));
     EXPECT_EQ(context.InDataFolder("/tmp/a.png"), std::filesystem::path("/tmp/a.png"));
+}
+
+// Script files in a fresh folder under /tmp, removed with the test.
+class IncludeTest : public DriverTest {
+  protected:
+    void TearDown() override {
+        std::filesystem::remove_all(folder_);
+        DriverTest::TearDown();
+    }
+
+    void Write(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories((folder_ / name).parent_path());
+        std::ofstream(folder_ / name) << text;
+    }
+
+    std::string Run(const std::string& script) {
+        DriverContext context("/tmp/kage-data", {});
+        context.SetScriptFolder(folder_);
+        Driver driver(std::move(context));
+        std::istringstream in(script);
+        std::ostringstream out;
+        (void)driver.Run(in, out, ErrorPolicy::Stop);
+        return out.str();
+    }
+
+    std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
+                                    ("kage-include-" + std::to_string(::getpid()));
+};
+
+TEST_F(IncludeTest, RunsTheLinesOfTheFileInPlaceWithOneAnswer) {
+    // An include inside an included file is read from that file's folder.
+    Write("wins/steps.kage", "frames 2\ntext OnClick_Play\nexpect \"Play\"\ninclude more.kage\n");
+    Write("wins/more.kage", "# the rest\n\nframes 3 # settle\n");
+    auto frame = Time::frameCount;
+    EXPECT_EQ(Run("include wins/steps.kage\nscene\n"), "ok\nok \"Fixture\"\n");
+    EXPECT_EQ(Time::frameCount - frame, 5);
+}
+
+TEST_F(IncludeTest, TheFirstErrorStopsTheFileAndSaysWhereItStood) {
+    Write("bad.kage", "frames 1\ntap OnClick_Buy\nframes 7\n");
+    Write("loop.kage", "include loop.kage\n");
+    auto frame = Time::frameCount;
+    EXPECT_EQ(Run("include bad.kage\nframes 9\n"),
+              "error: bad.kage line 2 (tap OnClick_Buy): OnClick_Buy is not interactable\n");
+    EXPECT_EQ(Time::frameCount - frame, 1);
+    EXPECT_EQ(Run("include loop.kage\n"),
+              "error: loop.kage line 1 (include loop.kage): loop.kage includes itself\n");
+    EXPECT_EQ(Run("include none.kage\n"),
+              "error: cannot read the script " + (folder_ / "none.kage").string() + "\n");
 }
 
 // docs/driver.md is the reference scripts are written from; a command missing there is one

@@ -89,6 +89,17 @@ TEST_F(ObjectResolverTest, OneInactiveMatchIsTheObject) {
     EXPECT_EQ(found.object->Path(), "Canvas/popup/closeButton");
 }
 
+TEST_F(ObjectResolverTest, AmongActiveObjectsOnlyAnInactiveMatchIsNone) {
+    Resolution title = ObjectResolver::ResolveActive("title");
+    ASSERT_NE(title.object, nullptr);
+    EXPECT_EQ(title.object->Path(), "Canvas/title");
+    EXPECT_EQ(ObjectResolver::ResolveActive("popup/title").error, "no object popup/title");
+    EXPECT_EQ(ObjectResolver::ResolveActive("closeButton").error, "no object closeButton");
+    Resolution ambiguous = ObjectResolver::ResolveActive("lockImage");
+    EXPECT_TRUE(ambiguous.ambiguousAmongActive);
+    EXPECT_EQ(ambiguous.error, ObjectResolver::Resolve("lockImage").error);
+}
+
 TEST_F(ObjectResolverTest, SeveralInactiveMatchesAreAmbiguous) {
     Resolution found = ObjectResolver::Resolve("buyButton");
     EXPECT_EQ(found.object, nullptr);

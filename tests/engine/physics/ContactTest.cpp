@@ -220,6 +220,27 @@ TEST_F(PhysicsTest, SolidBoxesRaiseCollisionEnterWithTheOtherSideThenExitOnce) {
     EXPECT_EQ(TakeJournal(), (Lines{"left:CollisionExit:right", "right:CollisionExit:left"}));
 }
 
+// Colliders nobody moves are not tested again: their contacts last as the last test left
+// them, and the next move of either side is tested at the next step, also one that leaves
+// their boxes overlapping (only the shapes tell the sphere has left the box's corner).
+TEST_F(PhysicsTest, RestingContactsLastUntilEitherSideMoves) {
+    GameObject& post = Make("post", Shape::Box, {0, 0, 0});
+    GameObject& zone = Make("zone", Shape::Sphere, {0.9f, 0, 0}, true);
+    Step();
+    ASSERT_EQ(TakeJournal(), (Lines{"post:TriggerEnter:zone", "zone:TriggerEnter:post"}));
+    Frames(30);
+    EXPECT_EQ(TakeJournal(), Lines{});
+    zone.transform().localPosition = {0.9f, 0.9f, 0};
+    Step();
+    EXPECT_EQ(TakeJournal(), (Lines{"post:TriggerExit:zone", "zone:TriggerExit:post"}));
+    Frames(30);
+    post.transform().localPosition = {0.4f, 0.4f, 0};
+    Step();
+    EXPECT_EQ(TakeJournal(), (Lines{"post:TriggerEnter:zone", "zone:TriggerEnter:post"}));
+    Frames(30);
+    EXPECT_EQ(TakeJournal(), Lines{});
+}
+
 TEST_F(PhysicsTest, CollidersOfOneObjectNeverTouchEachOther) {
     GameObject& hero = Make("hero", Shape::Capsule, {0, 0, 0});
     hero.AddComponent<SphereCollider>().isTrigger = true;
