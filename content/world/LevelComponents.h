@@ -26,6 +26,8 @@ class LevelComponents {
         Vector,  // three numbers
         Clip,    // {"clip": name, "length": seconds}
         Clips,   // a list of clips
+        Objects,    // a list of names of objects of the level
+        Templates,  // a list of registered template names
     };
     struct Field {
         std::string_view name;
@@ -45,6 +47,9 @@ class LevelComponents {
         [[nodiscard]] Vector3 Vec(const char* key, Vector3 fallback) const;
         [[nodiscard]] AudioClip Clip(const char* key) const;
         [[nodiscard]] std::vector<AudioClip> Clips(const char* key) const;
+        // The objects of a list of names, in its order.
+        [[nodiscard]] std::vector<GameObject*> Objects(const char* key) const;
+        [[nodiscard]] std::vector<std::string> Names(const char* key) const;
 
       private:
         const nlohmann::json& values_;

@@ -1,11 +1,33 @@
 #include "content/scenes/gameplay/DefendTheBaseScene.h"
 
 #include "content/scenes/gameplay/GameplayScene.h"
+#include "content/scenes/gameplay/WaveDefeatReport.h"
+#include "engine/scene/Scene.h"
+#include "game/missions/GameOverMenuManager.h"
+#include "game/missions/LevelLoader.h"
 
 namespace kage::content {
+namespace {
+
+// The defeat panel's two authored lines report the wave reached and the kills.
+void AddWaveReport(const Scene& scene) {
+    for (const auto& root : scene.roots()) {
+        for (GameOverMenuManager* results : root->GetComponentsInChildren<GameOverMenuManager>(true)) {
+            if (!results->failedMenu) continue;
+            auto& report = results->failedMenu->AddComponent<WaveDefeatReport>();
+            report.waveLine = results->resultRewardTotalCashText;
+            report.killsLine = results->resultEnemyKilledTotalCashText;
+            report.reasonLine = results->reasonToFailText;
+        }
+    }
+}
+
+}  // namespace
 
 void BuildDefendTheBaseScene(Scene& scene) {
-    BuildGameplayScene(scene, kDefendTheBaseSceneName);
+    GameplaySceneParts parts = BuildGameplayScene(scene, kDefendTheBaseSceneName);
+    parts.loader.defendTheBase = BuildLevelObject(scene, "DefendTheBase");
+    AddWaveReport(scene);
 }
 
 }  // namespace kage::content
