@@ -51,6 +51,7 @@ void Build(GameObject& root, const Intruder& in) {
     auto& ai = *root.GetComponent<AIController>();
     ai.templateName = std::string(in.name);
     ai.walkSpeed = in.march;
+    ai.resumePatrol = true;  // after a brush with the hero it marches on to the gate
     auto& mover = *root.GetComponent<WaypointMover>();
     mover.speed = in.march;
     auto& damage = root.AddComponent<DamageManager>();

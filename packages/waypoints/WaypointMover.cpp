@@ -10,16 +10,27 @@ namespace kage {
 void WaypointMover::SetPath(PathManager& path) { pathContainer = path; }
 
 void WaypointMover::StartMove() {
+    if (!CanWalk()) return;
+    moving_ = true;
+    HeadFor(0);
+}
+
+void WaypointMover::ResumeMove() {
+    if (!CanWalk()) return;
+    moving_ = true;
+    HeadFor(current_ % pathContainer->count());
+}
+
+bool WaypointMover::CanWalk() const {
     if (!pathContainer || pathContainer->count() == 0) {
         Debug::LogError(gameObject().name + " has no path to walk");
-        return;
+        return false;
     }
     if (!Agent()) {
         Debug::LogError(gameObject().name + " walks a path without a NavMeshAgent");
-        return;
+        return false;
     }
-    moving_ = true;
-    HeadFor(0);
+    return true;
 }
 
 void WaypointMover::Stop() {

@@ -35,6 +35,8 @@ class WaypointMover final : public Behaviour {
     void SetPath(PathManager& path);
     // Walks the path from its first point.
     void StartMove();
+    // Walks on towards the point it was heading for when it stopped (the first if none).
+    void ResumeMove();
     // Ends every movement routine and stands the agent still.
     void Stop();
     void ChangeSpeed(float value);
@@ -49,6 +51,8 @@ class WaypointMover final : public Behaviour {
 
   private:
     [[nodiscard]] NavMeshAgent* Agent() const;
+    // Says in the log why not, when it cannot walk: no path, or no agent.
+    [[nodiscard]] bool CanWalk() const;
     void HeadFor(int point);
     void Arrive();
     Routine Crawl();

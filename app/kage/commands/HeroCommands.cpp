@@ -165,18 +165,6 @@ std::vector<Vector3> PathTo(Vector3 from, Vector3 goal) {
     return path.corners;
 }
 
-// Which way to step to close in on `goal`: round walls along the navigation mesh, straight
-// where there is none or no way.
-Vector3 StepTowards(Vector3 from, Vector3 goal) {
-    const NavMeshSurface* surface = NavMeshSurface::Active();
-    if (surface != nullptr && surface->navMesh() != nullptr) {
-        for (const Vector3& corner : surface->navMesh()->CalculatePath(from, goal).corners) {
-            if ((corner - from).flatMagnitude() >= kCorner) return corner - from;
-        }
-    }
-    return goal - from;
-}
-
 Answer Goto(DriverContext& context, const CommandArgs& args) {
     Hero h = LivingHero();
     Vector3 goal;
@@ -317,7 +305,7 @@ Answer Fight(DriverContext& context, const CommandArgs& args) {
             const Vector3 to = foe.transform().position() - h.object.transform().position();
             // Closing in keeps a draw under way held, so that every arrow loosed is counted.
             if (h.shooter.bowInHand() && !InBowShot(h, foe)) {
-                h.input.SetMoveOverride(StepTowards(h.object.transform().position(), foe.transform().position()));
+                h.input.SetMoveOverride(to);
                 return false;
             }
             if (h.shooter.bowInHand()) {
