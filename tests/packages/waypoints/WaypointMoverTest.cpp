@@ -65,6 +65,21 @@ TEST_F(WaypointTest, ResumingWalksOnToThePointItBrokeOffForAndStartingGoesBackTo
     EXPECT_LT(Vector3::FlatDistance(mover.GetComponent<NavMeshAgent>()->destination(), {0, 0, -5}), 0.05f);
 }
 
+TEST_F(WaypointTest, SomeoneStandingOnAPointHoldsTheWalkerOffItOnlyForAMoment) {
+    BuildYard().SetActive(true);
+    PathManager& path = MakePath({{0, 0, -5}, {6, 0, -5}, {6, 0, -11}});
+    MakeAgent("bystander", {6, 0, -5});
+    WaypointMover& mover = MakeWalker({-2, 0, -5});
+    int ends = 0;
+    mover.onPathEnd.Add([&ends] { ++ends; });
+    Frames(1);
+    mover.SetPath(path);
+    mover.StartMove();
+    Seconds(20);
+    EXPECT_EQ(ends, 1) << "still heading for point " << mover.currentPoint();
+    EXPECT_LT(Vector3::FlatDistance(mover.transform().position(), {6, 0, -11}), 0.6f);
+}
+
 TEST_F(WaypointTest, ALoopingPathStartsOverAfterItsLastPoint) {
     BuildYard().SetActive(true);
     PathManager& path = MakePath({{0, 0, -5}, {4, 0, -5}}, true);
