@@ -14,6 +14,7 @@
 #include "content/templates/HeroTemplate.h"
 #include "content/templates/HorseTemplate.h"
 #include "content/templates/PreviewCameraTemplate.h"
+#include "content/templates/WaveTemplates.h"
 #include "engine/scene/SceneManager.h"
 
 namespace kage::content {
@@ -30,6 +31,7 @@ void RegisterContent() {
     RegisterPreviewCameraTemplate();
     RegisterArenaWalkerTemplate();
     RegisterFighterTemplates();
+    RegisterWaveTemplates();
     RegisterHeroTemplate();
     RegisterHorseTemplate();
     RegisterCameraRigTemplate();

@@ -215,6 +215,12 @@ std::vector<std::string_view> FighterTemplateNames() {
     return names;
 }
 
+void BuildFighter(GameObject& root, std::string_view name) {
+    for (const Fighter& f : Fighters()) {
+        if (f.name == name) return Build(root, f);
+    }
+}
+
 void RegisterFighterTemplates() {
     for (const Fighter& f : Fighters()) {
         Templates::Register(std::string(f.name), [f](GameObject& root) { Build(root, f); });

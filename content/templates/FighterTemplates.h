@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace kage {
+class GameObject;
+}
+
 namespace kage::content {
 
 inline constexpr std::string_view kBanditSwordTemplate = "banditSword";
@@ -25,5 +29,8 @@ inline constexpr std::string_view kBanditBodyTemplate = "banditBody";
 [[nodiscard]] std::vector<std::string_view> FighterTemplateNames();
 
 void RegisterFighterTemplates();
+// Makes the fighter of template `name` (one of FighterTemplateNames) on `root`, as its
+// registered template does; for templates built on a fighter.
+void BuildFighter(GameObject& root, std::string_view name);
 
 }  // namespace kage::content

@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HumanoidController.h"
 #include "engine/render/RigBuilder.h"
+#include "engine/scene/Templates.h"
+#include "game/combat/DefendBaseManager.h"
 #include "game/combat/EnemyLastPoint.h"
 #include "game/combat/EnemySpawner.h"
 #include "game/combat/vActiveEnemyFromStealth.h"
@@ -136,12 +138,20 @@ void LockOnLesson(GameObject& o, const Fields& f) {
 void Spawner(GameObject& o, const Fields& f) {
     auto& spawner = o.AddComponent<EnemySpawner>();
     for (GameObject* path : f.Objects("pathManagers")) {
-        if (auto* manager = path->GetComponent<PathManager>())
-            spawner.pathManagers.emplace_back(*manager);
+        if (auto* p = path->GetComponent<PathManager>()) spawner.pathManagers.emplace_back(*p);
     }
 }
 
-const std::array<LevelComponents::Component, 20> kComponents = {{
+void Waves(GameObject& o, const Fields& f) {
+    auto& waves = o.AddComponent<DefendBaseManager>();
+    waves.normalEnemies = f.Names("normalEnemies");
+    waves.runningEnemies = f.Names("runningEnemies");
+    waves.gaintEnemies = f.Names("gaintEnemies");
+    for (GameObject* point : f.Objects("enemySpawnPoints")) waves.enemySpawnPoints.emplace_back(point->transform());
+    waves.enemiesInWaveOne = f.Get("enemiesInWaveOne", waves.enemiesInWaveOne);
+}
+
+const std::array<LevelComponents::Component, 21> kComponents = {{
     {"LevelMyTask", {}, Plain<LevelMyTask>},
     {"LevelMyTask2", {{"levelChestObj", Kind::Object}}, Chest},
     {"TriggerScripting", {}, Figure},
@@ -181,6 +191,13 @@ const std::array<LevelComponents::Component, 20> kComponents = {{
      LockOnLesson},
     {"BowTutorial", {}, Plain<BowTutorial>},
     {"EnemySpawner", {{"pathManagers", Kind::Objects}}, Spawner},
+    {"DefendBaseManager",
+     {{"normalEnemies", Kind::Templates},
+      {"runningEnemies", Kind::Templates},
+      {"gaintEnemies", Kind::Templates},
+      {"enemySpawnPoints", Kind::Objects},
+      {"enemiesInWaveOne", Kind::Integer}},
+     Waves},
 }};
 
 bool IsClip(const json& v) {
@@ -212,7 +229,8 @@ std::string Wrong(Kind kind, const json& v) {
             for (const json& c : v) ok = ok && IsClip(c);
             return ok ? "" : "a list of clips";
         }
-        case Kind::Objects: {
+        case Kind::Objects:
+        case Kind::Templates: {
             bool ok = v.is_array() && !v.empty();
             for (const json& n : v) ok = ok && n.is_string();
             return ok ? "" : "a list of names";
@@ -233,16 +251,6 @@ GameObject* LevelComponents::Fields::Object(const char* key) const {
     return t ? &t->gameObject() : nullptr;
 }
 
-std::vector<GameObject*> LevelComponents::Fields::Objects(const char* key) const {
-    std::vector<GameObject*> found;
-    if (!values_.contains(key)) return found;
-    for (const json& name : values_.at(key)) {
-        if (Transform* t = level_.transform().Find(name.get<std::string>()))
-            found.push_back(&t->gameObject());
-    }
-    return found;
-}
-
 Vector3 LevelComponents::Fields::Vec(const char* key, Vector3 fallback) const {
     if (!values_.contains(key)) return fallback;
     const json& v = values_.at(key);
@@ -259,6 +267,18 @@ std::vector<AudioClip> LevelComponents::Fields::Clips(const char* key) const {
         for (const json& c : values_.at(key)) clips.push_back(ClipOf(c));
     }
     return clips;
+}
+
+std::vector<std::string> LevelComponents::Fields::Names(const char* key) const {
+    return values_.contains(key) ? values_.at(key).get<std::vector<std::string>>() : std::vector<std::string>{};
+}
+
+std::vector<GameObject*> LevelComponents::Fields::Objects(const char* key) const {
+    std::vector<GameObject*> objects;
+    for (const std::string& name : Names(key)) {
+        if (Transform* t = level_.transform().Find(name)) objects.push_back(&t->gameObject());
+    }
+    return objects;
 }
 
 const LevelComponents::Component* LevelComponents::Find(std::string_view name) {
@@ -289,11 +309,13 @@ std::string LevelComponents::Check(const Component& component, const json& field
                    (field->kind == Kind::Character ? "a character" : "an object") +
                    " of this level)";
         }
-        if (field->kind != Kind::Objects) continue;
-        for (const json& name : value) {
+        for (const json& name : field->kind == Kind::Objects ? value : json::array()) {
             if (!exists(Kind::Object, name.get<std::string>()))
-                return "." + key + " (" + name.get<std::string>() +
-                       " is not an object of this level)";
+                return "." + key + " (" + name.get<std::string>() + " is not an object of this level)";
+        }
+        for (const json& name : field->kind == Kind::Templates ? value : json::array()) {
+            if (!Templates::Has(name.get<std::string>()))
+                return "." + key + " (" + name.get<std::string>() + " is no registered template)";
         }
     }
     return "";

@@ -26,7 +26,8 @@ class LevelComponents {
         Vector,  // three numbers
         Clip,    // {"clip": name, "length": seconds}
         Clips,   // a list of clips
-        Objects,  // a list of names of objects of the level
+        Objects,    // a list of names of objects of the level
+        Templates,  // a list of registered template names
     };
     struct Field {
         std::string_view name;
@@ -39,7 +40,6 @@ class LevelComponents {
       public:
         Fields(const nlohmann::json& values, GameObject& level) : values_(values), level_(level) {}
         [[nodiscard]] GameObject* Object(const char* key) const;
-        [[nodiscard]] std::vector<GameObject*> Objects(const char* key) const;
         template <class T>
         [[nodiscard]] T Get(const char* key, T fallback) const {
             return values_.contains(key) ? values_.at(key).get<T>() : fallback;
@@ -47,6 +47,9 @@ class LevelComponents {
         [[nodiscard]] Vector3 Vec(const char* key, Vector3 fallback) const;
         [[nodiscard]] AudioClip Clip(const char* key) const;
         [[nodiscard]] std::vector<AudioClip> Clips(const char* key) const;
+        // The objects of a list of names, in its order.
+        [[nodiscard]] std::vector<GameObject*> Objects(const char* key) const;
+        [[nodiscard]] std::vector<std::string> Names(const char* key) const;
 
       private:
         const nlohmann::json& values_;

@@ -1,6 +1,7 @@
 #include "content/world/LevelScripting.h"
 
 #include <array>
+#include <vector>
 
 #include "content/world/LevelComponents.h"
 #include "content/world/Look.h"
@@ -77,9 +78,12 @@ void AddVolumes(GameObject& level, const std::vector<LevelVolume>& volumes) {
     }
 }
 
+// Every prop stands before any gets its component, so a prop may name one listed after it.
 void AddProps(GameObject& level, const std::vector<LevelProp>& props) {
+    std::vector<GameObject*> made;
     for (const LevelProp& p : props) {
         GameObject& o = Child(level, p.name, p.position);
+        made.push_back(&o);
         o.transform().localRotation = Quaternion::Euler(p.rotation.x, p.rotation.y, p.rotation.z);
         if (p.size.magnitude() > 0) {
             GameObject& look = o.CreateChild("look");
@@ -87,8 +91,9 @@ void AddProps(GameObject& level, const std::vector<LevelProp>& props) {
             look.AddComponent<BoxCollider>();
             Paint(look, MeshPrimitives::Box(), p.color);
         }
-        LevelComponents::Find(p.component)->attach(o, {p.fields, level});
     }
+    for (size_t i = 0; i < props.size(); ++i)
+        LevelComponents::Find(props[i].component)->attach(*made[i], {props[i].fields, level});
 }
 
 // The door object holds the volume, the lock, the sound and the doorway of the navigation

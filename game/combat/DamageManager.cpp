@@ -9,6 +9,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/combat/DefendBaseManager.h"
 #include "game/missions/TimeMenuManager.h"
+#include "packages/character/HealthController.h"
 #include "packages/waypoints/WaypointMover.h"
 
 namespace kage {
@@ -57,6 +58,8 @@ void DamageManager::Dead() {
     if (deadAnimation) return;
     deadAnimation = true;
     if (mavMove) mavMove->Stop();
+    // A fighter of the character package falls with it: its mind stops and its body goes.
+    if (auto* health = GetComponent<HealthController>()) health->Kill();
     // The clock waits inactive until play is pressed, so look among inactive objects too.
     if (auto* clock = FindObjectOfType<TimeMenuManager>(true))
         clock->AddTime(static_cast<float>(increaseInTime));

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/combat/DamageManager.h"
 #include "game/combat/EnemyManager.h"
 #include "game/combat/MiniMapActivator.h"
 #include "game/profile/PlayMode.h"
@@ -29,6 +30,9 @@ void DeathHandler::Died(GameObject& body) {
     switch (kind) {
         case Kind::Enemy: {
             PlayerPrefsManager::SetTotalEnemyKilled(1);
+            // A wave enemy felled by a blow or a script dies to the waves too.
+            if (auto* waveHealth = GetComponent<DamageManager>(); waveHealth && !waveHealth->deadAnimation)
+                waveHealth->Dead();
             if (registry && PlayerPrefsManager::GetMode() == PlayMode::StoryOne)
                 registry->EnemyKilled(body);
             Invoke(

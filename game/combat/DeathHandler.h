@@ -3,6 +3,7 @@
 // registry. An enemy is reported in the first campaign only and its body goes 5 seconds
 // after death in every mode; a companion is reported; the hero's death loses the mission.
 // An AI enemy's death also adds one to the profile's lifetime kill total.
+// A wave enemy (a DamageManager beside the health) that falls this way dies to the waves too.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 

@@ -43,6 +43,7 @@ void DefendBaseManager::OnDestroy() {
 
 void DefendBaseManager::GameStarted() {
     Announce();
+    enemiesSpawnedInWave = 0;
     enemiesInCurrentWave = enemiesInWaveOne;
     StartCoroutine(SpawnWave());
 }
@@ -76,6 +77,7 @@ void DefendBaseManager::NextWave() {
     Announce();
     const HudMenuManager* hud = HudMenuManager::instance.get();
     if (TimeMenuManager* clock = hud ? hud->timeMenu.get() : nullptr) clock->ResetTimeAfterWave();
+    enemiesSpawnedInWave = 0;
     enemiesInCurrentWave += Random::Range(kMinGrowth, kMaxGrowth + 1);
     StartCoroutine(SpawnWave());
 }
@@ -94,12 +96,14 @@ void DefendBaseManager::SpawnEnemy() {
     }
     GameObject* enemy = Instantiate(name, point->position(), point->rotation());
     if (enemy == nullptr) return;  // the unknown template is logged
+    enemy->name = name + "_" + std::to_string(++spawnedInMission_);
     if (auto* spawner = point->gameObject().GetComponent<EnemySpawner>())
         spawner->DecidePath(*enemy);
     else
         Debug::LogError("DefendBaseManager: spawn point " + point->gameObject().name +
                         " has no EnemySpawner; " + name + " stands where it came");
     currenteEnemiesInWave.emplace_back(*enemy);
+    ++enemiesSpawnedInWave;
 }
 
 const std::vector<std::string>& DefendBaseManager::TemplatesOfKind(int kind) const {

@@ -41,6 +41,8 @@ class DefendBaseManager final : public Behaviour {
     int enemiesInWaveOne = 3;
     int enemiesInCurrentWave = 0;  // size of the wave being spawned
     int waveCounter = 1;           // from 1; back to 1 on every activation
+    // Enemies spawned since the running wave was announced, by every routine still spawning.
+    int enemiesSpawnedInWave = 0;
 
     void Awake() override;
     void OnEnable() override;
@@ -49,7 +51,8 @@ class DefendBaseManager final : public Behaviour {
 
     // Play was pressed: wave 1.
     void GameStarted();
-    // Spawns up to enemiesInCurrentWave enemies, waiting in game time between them.
+    // Spawns up to enemiesInCurrentWave enemies, waiting in game time between them. Each
+    // enemy is named after its template and its number in the mission ("intruderClub_4").
     Routine SpawnWave();
     // An enemy died; a kill counts only for an enemy of the running wave. With none of them
     // left, the next wave begins.
@@ -57,6 +60,7 @@ class DefendBaseManager final : public Behaviour {
 
   private:
     ListenerToken gameStartToken_ = 0;
+    int spawnedInMission_ = 0;  // numbers the spawned enemies' names
 
     void Announce() const;
     void NextWave();

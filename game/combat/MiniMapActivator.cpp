@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/combat/EnemyManager.h"
 #include "game/missions/HudMenuManager.h"
+#include "game/missions/TimeMenuManager.h"
 #include "game/profile/PlayMode.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "packages/minimap/MiniMapItem.h"
@@ -17,9 +18,16 @@ void MiniMapActivator::OnEnable() {
 }
 
 void MiniMapActivator::Start() {
+    // A fighter that comes into a mission already under way (a wave's intruder) heard no play.
+    if (PlayStarted()) ActivateItem();
     if (PlayerPrefsManager::GetMode() != PlayMode::StoryOne || !EnemyManager::instance) return;
     if (npcType == NPCType::Enemy) EnemyManager::instance->AddEnemy(gameObject());
     if (npcType == NPCType::Companion) EnemyManager::instance->AddCompanion(gameObject());
+}
+
+bool MiniMapActivator::PlayStarted() {
+    const HudMenuManager* hud = HudMenuManager::instance.get();
+    return hud && hud->timeMenu && hud->timeMenu->gameObject().activeInHierarchy();
 }
 
 void MiniMapActivator::OnDisable() {

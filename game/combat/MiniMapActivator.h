@@ -32,6 +32,8 @@ class MiniMapActivator : public Behaviour {
 
   private:
     Routine Delay();
+    // Play has been pressed in this scene: its clock is on.
+    [[nodiscard]] static bool PlayStarted();
     ListenerToken gameStart_ = 0;
 };
 

@@ -161,7 +161,10 @@ void AIController::Rest() {
     if (mover && mover->pathContainer) {
         Enter(AIState::Patrol);
         mover->ChangeSpeed(walkSpeed);
-        mover->StartMove();
+        if (resumePatrol)
+            mover->ResumeMove();
+        else
+            mover->StartMove();
         return;
     }
     Enter(AIState::Idle);

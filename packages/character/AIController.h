@@ -46,6 +46,9 @@ class AIController final : public Behaviour {
     bool lightBlowsStagger = true;  // false: only a heavy blow makes it reel (a giant)
     float followDistance = 3;      // a companion closes up when the hero is further than this
     float engageRadius = 12;       // a companion fights enemies this near the hero
+    // A patrol taken up again after a fight or a noise walks on from where it broke off
+    // instead of from its first point (a marcher bound somewhere, not a round).
+    bool resumePatrol = false;
     // Set by the game's enemy registry when it takes this fighter in.
     bool registered = false;
 

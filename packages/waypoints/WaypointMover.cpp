@@ -1,7 +1,10 @@
 #include "packages/waypoints/WaypointMover.h"
 
+#include <limits>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Animator.h"
 
@@ -10,16 +13,27 @@ namespace kage {
 void WaypointMover::SetPath(PathManager& path) { pathContainer = path; }
 
 void WaypointMover::StartMove() {
+    if (!CanWalk()) return;
+    moving_ = true;
+    HeadFor(0);
+}
+
+void WaypointMover::ResumeMove() {
+    if (!CanWalk()) return;
+    moving_ = true;
+    HeadFor(current_ % pathContainer->count());
+}
+
+bool WaypointMover::CanWalk() const {
     if (!pathContainer || pathContainer->count() == 0) {
         Debug::LogError(gameObject().name + " has no path to walk");
-        return;
+        return false;
     }
     if (!Agent()) {
         Debug::LogError(gameObject().name + " walks a path without a NavMeshAgent");
-        return;
+        return false;
     }
-    moving_ = true;
-    HeadFor(0);
+    return true;
 }
 
 void WaypointMover::Stop() {
@@ -48,7 +62,18 @@ void WaypointMover::Update() {
     if (!moving_ || !agent || agent->isStopped()) return;
     if (!pathContainer || pathContainer->count() == 0) return;
     const Vector3 target = pathContainer->Point(current_ % pathContainer->count());
-    const bool there = Vector3::FlatDistance(target, transform().position()) <= reachDistance;
+    const float distance = Vector3::FlatDistance(target, transform().position());
+    // Held off its point by someone standing on or round it, a walker counts as there once it
+    // has come no nearer for a while close to it, or two walkers bound for one point would wait
+    // for ever.
+    if (distance < nearest_ - kProgress) {
+        nearest_ = distance;
+        blockedFor_ = 0;
+    } else {
+        blockedFor_ += Time::deltaTime;
+    }
+    const bool held = distance <= kBlockedReach && blockedFor_ >= kBlockedSeconds;
+    const bool there = distance <= reachDistance || held;
     // An agent that gave up short of the point (it lies off the mesh) also moves on.
     if (there || !agent->hasPath()) Arrive();
 }
@@ -57,6 +82,8 @@ NavMeshAgent* WaypointMover::Agent() const { return gameObject().GetComponent<Na
 
 void WaypointMover::HeadFor(int point) {
     current_ = point;
+    nearest_ = std::numeric_limits<float>::infinity();
+    blockedFor_ = 0;
     NavMeshAgent& agent = *Agent();
     agent.speed = speed;
     agent.SetDestination(pathContainer->Point(point));

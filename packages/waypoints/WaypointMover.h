@@ -19,6 +19,11 @@ class WaypointMover final : public Behaviour {
     static constexpr float kCrawlHaltSeconds = 2.5f;
     static constexpr float kCrawlSlowAfterSeconds = 1.0f;
     static constexpr float kCrawlSpeed = 0.6f;
+    // A walker within kBlockedReach of its point that has come no nearer (by kProgress) for
+    // kBlockedSeconds is held off it by someone in the way and moves on to the next.
+    static constexpr float kBlockedReach = 3.0f;
+    static constexpr float kProgress = 0.1f;
+    static constexpr float kBlockedSeconds = 1.0f;
     // Animator parameters of the two animation sets.
     static constexpr const char* kHitTrigger = "Hit";
     static constexpr const char* kCrawlBool = "Crawl";
@@ -35,6 +40,8 @@ class WaypointMover final : public Behaviour {
     void SetPath(PathManager& path);
     // Walks the path from its first point.
     void StartMove();
+    // Walks on towards the point it was heading for when it stopped (the first if none).
+    void ResumeMove();
     // Ends every movement routine and stands the agent still.
     void Stop();
     void ChangeSpeed(float value);
@@ -49,6 +56,8 @@ class WaypointMover final : public Behaviour {
 
   private:
     [[nodiscard]] NavMeshAgent* Agent() const;
+    // Says in the log why not, when it cannot walk: no path, or no agent.
+    [[nodiscard]] bool CanWalk() const;
     void HeadFor(int point);
     void Arrive();
     Routine Crawl();
@@ -56,6 +65,8 @@ class WaypointMover final : public Behaviour {
     int current_ = 0;
     bool moving_ = false;
     bool crawling_ = false;
+    float nearest_ = 0;     // the nearest it has come to the point it heads for
+    float blockedFor_ = 0;  // game seconds since it last came nearer
 };
 
 }  // namespace kage

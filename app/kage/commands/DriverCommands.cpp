@@ -15,6 +15,7 @@
 #include "app/kage/commands/ScriptCommands.h"
 #include "app/kage/commands/SessionCommands.h"
 #include "app/kage/commands/TimeCommands.h"
+#include "app/kage/commands/WaveCommands.h"
 #include "app/kage/commands/WidgetCommands.h"
 #include "app/kage/commands/WorldCommands.h"
 
@@ -38,6 +39,7 @@ void AddDriverCommands(CommandTable& table) {
     AddFighterCommands(table);
     AddMissionCommands(table);
     AddHeroCommands(table);
+    AddWaveCommands(table);
 }
 
 }  // namespace kage

@@ -118,7 +118,9 @@ void BuildMessages(GameObject& canvas, HudMenuManager& hud) {
     GameObject& line = Picture(canvas, "instructionPopup", {290, 84, 700, 56}, "panel_light").gameObject();
     line.SetActive(false);
     auto& instruction = line.AddComponent<GameplayInstruction>();
-    instruction.instructionText = Label(line, "instructionText", {10, 0, 680, 56}, "", 26, palette::kFieldInk);
+    // Gold on the dark strip: a wave's announcement must read at a glance in the fight.
+    instruction.instructionText = Label(line, "instructionText", {10, 0, 680, 56}, "", 28, palette::kGold);
+    instruction.instructionText->bold = true;
     hud.instructionPopup = instruction;
     GameObject& fade = Block(canvas, "fadeImage", kFullScreen, {0, 0, 0, 1}).gameObject();
     // Shown black, it clears again, so a cut or a jump of the camera comes out of the dark.

@@ -234,7 +234,8 @@ TEST_F(DefendBaseManagerTest, SpawnsFollowTheDrawsOfKindTemplatePointAndPath) {
     for (size_t i = 0; i < spawns.size(); ++i) {
         SCOPED_TRACE("spawn " + std::to_string(i));
         const Spawn& s = spawns[i];
-        const std::string& name = s.enemy->name;
+        const std::string name = s.enemy->name.substr(0, s.enemy->name.rfind('_'));
+        EXPECT_EQ(s.enemy->name, name + "_" + std::to_string(i + 1)) << "numbered in spawn order";
         EXPECT_EQ(kKindOfTemplate.at(name), kinds[i]) << "the template is of the kind drawn";
         templates.insert(name);
         const double gap = s.at - last;

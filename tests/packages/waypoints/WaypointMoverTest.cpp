@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Animator.h"
 #include "packages/waypoints/WaypointMover.h"
 #include "tests/engine/nav/NavFixture.h"
@@ -42,6 +43,41 @@ TEST_F(WaypointTest, WalksThePointsInOrderAndSaysWhenItIsAtTheEnd) {
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(ends, 1);
     EXPECT_LT(Vector3::FlatDistance(mover.transform().position(), {8, 0, -12}), 0.6f);
+}
+
+TEST_F(WaypointTest, ResumingWalksOnToThePointItBrokeOffForAndStartingGoesBackToTheFirst) {
+    BuildYard().SetActive(true);
+    PathManager& path = MakePath({{0, 0, -5}, {8, 0, -5}, {8, 0, -12}});
+    WaypointMover& mover = MakeWalker({-1, 0, -5});
+    Frames(1);
+    mover.SetPath(path);
+    mover.StartMove();
+    for (int i = 0; i < 60 * 20 && mover.currentPoint() < 2; ++i) Frames(1);
+    ASSERT_EQ(mover.currentPoint(), 2);
+    mover.Stop();
+    mover.ResumeMove();
+    EXPECT_TRUE(mover.moving());
+    EXPECT_EQ(mover.currentPoint(), 2);
+    EXPECT_LT(Vector3::FlatDistance(mover.GetComponent<NavMeshAgent>()->destination(), {8, 0, -12}), 0.05f);
+    mover.Stop();
+    mover.StartMove();
+    EXPECT_EQ(mover.currentPoint(), 0);
+    EXPECT_LT(Vector3::FlatDistance(mover.GetComponent<NavMeshAgent>()->destination(), {0, 0, -5}), 0.05f);
+}
+
+TEST_F(WaypointTest, SomeoneStandingOnAPointHoldsTheWalkerOffItOnlyForAMoment) {
+    BuildYard().SetActive(true);
+    PathManager& path = MakePath({{0, 0, -5}, {6, 0, -5}, {6, 0, -11}});
+    MakeAgent("bystander", {6, 0, -5});
+    WaypointMover& mover = MakeWalker({-2, 0, -5});
+    int ends = 0;
+    mover.onPathEnd.Add([&ends] { ++ends; });
+    Frames(1);
+    mover.SetPath(path);
+    mover.StartMove();
+    Seconds(20);
+    EXPECT_EQ(ends, 1) << "still heading for point " << mover.currentPoint();
+    EXPECT_LT(Vector3::FlatDistance(mover.transform().position(), {6, 0, -11}), 0.6f);
 }
 
 TEST_F(WaypointTest, ALoopingPathStartsOverAfterItsLastPoint) {
