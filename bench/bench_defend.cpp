@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <malloc.h>
 #include <unistd.h>
 #include <vector>
 
@@ -171,7 +172,16 @@ void StartMission() {
     return hud && hud->gameOverMenu && hud->gameOverMenu->activeInHierarchy();
 }
 
+// What the game's allocations hold now (the main heap and its large blocks).
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The resident size once the allocator has handed back the free pages it keeps from the
+// busiest wave so far, so that a high-water mark is not taken for growth.
 double ResidentMegabytes() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
@@ -181,7 +191,7 @@ double ResidentMegabytes() {
 struct Soak {
     int bestWave = 0, kills = 0, restarts = 0, errorLines = 0;
     std::vector<std::string> firstErrors;
-    double memoryAtTen = 0, memoryAtEnd = 0;
+    double memoryAtTen = 0, memoryAtEnd = 0, heapAtTen = 0, heapAtEnd = 0;
     std::vector<double> logic, rendered;
     bool staged = false;  // wave 30 was staged, not reached
     int frames = 0;       // of the soak itself
@@ -271,7 +281,10 @@ Soak Run() {
         Archer(FindHero());
         Frame(soak, frame);
         if (frame % 60 == 0) CountErrors(soak);
-        if (frame == kTenMinuteFrames) soak.memoryAtTen = ResidentMegabytes();
+        if (frame == kTenMinuteFrames) {
+            soak.memoryAtTen = ResidentMegabytes();
+            soak.heapAtTen = HeapMegabytes();
+        }
         if (const auto* waves = kage::DefendBaseManager::instance.get();
             waves && waves->waveCounter % 10 == 0 && waves->waveCounter > lastReported) {
             lastReported = waves->waveCounter;
@@ -280,6 +293,7 @@ Soak Run() {
     }
     CountErrors(soak);
     soak.memoryAtEnd = ResidentMegabytes();
+    soak.heapAtEnd = HeapMegabytes();
     if (soak.logic.empty()) StageWave30(soak);
     CountErrors(soak);
     kage::Runtime::Reset();
@@ -295,9 +309,12 @@ int main() {
                 soak.frames / 3600, soak.bestWave, soak.kills, soak.restarts);
     std::printf("soak: error lines %d\n", soak.errorLines);
     for (const std::string& e : soak.firstErrors) std::printf("soak:   %s\n", e.c_str());
-    if (soak.memoryAtTen > 0)
+    if (soak.memoryAtTen > 0) {
         std::printf("soak: memory %.1f MB after ten minutes, %.1f MB at the end (%+.1f %%)\n", soak.memoryAtTen,
                     soak.memoryAtEnd, 100.0 * (soak.memoryAtEnd - soak.memoryAtTen) / soak.memoryAtTen);
+        std::printf("soak: heap in use %.1f MB after ten minutes, %.1f MB at the end (%+.1f %%)\n", soak.heapAtTen,
+                    soak.heapAtEnd, 100.0 * (soak.heapAtEnd - soak.heapAtTen) / soak.heapAtTen);
+    }
     std::printf("soak: wave 30 %s, %zu frames timed\n", soak.staged ? "staged on a fresh base (46 intruders)" : "reached in play",
                 soak.logic.size());
     kage::bench::PrintBudgetRatio("wave30_frame_vs_budget", soak.logic, kFrameBudget);
