@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/HitBody.h"
-#include "game/combat/WaveEnemyHealth.h"
 #include "packages/character/HitBox.h"
 #include "packages/waypoints/WaypointMover.h"
 
@@ -37,7 +36,6 @@ DamageManager& AddWaveEnemyParts(GameObject& root, DefendBaseEnemyType type, int
         body.damageManage = wave;
         body.suffix = SuffixOf(box->zone);
     }
-    root.AddComponent<WaveEnemyHealth>();
     return wave;
 }
 

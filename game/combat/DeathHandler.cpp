@@ -1,5 +1,7 @@
 #include "game/combat/DeathHandler.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/combat/DamageManager.h"
@@ -30,9 +32,12 @@ void DeathHandler::Died(GameObject& body) {
     switch (kind) {
         case Kind::Enemy: {
             PlayerPrefsManager::SetTotalEnemyKilled(1);
-            // A wave enemy felled by a blow or a script dies to the waves too.
-            if (auto* waveHealth = GetComponent<DamageManager>(); waveHealth && !waveHealth->deadAnimation)
+            // A wave enemy felled by a blow or a script dies to the waves too, and no later
+            // hit body may take it below 1 again and play the death cue a second time.
+            if (auto* waveHealth = GetComponent<DamageManager>(); waveHealth && !waveHealth->deadAnimation) {
+                waveHealth->currentHealth = std::min(waveHealth->currentHealth, 0);
                 waveHealth->Dead();
+            }
             if (registry && PlayerPrefsManager::GetMode() == PlayMode::StoryOne)
                 registry->EnemyKilled(body);
             Invoke(

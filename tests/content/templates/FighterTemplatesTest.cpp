@@ -13,7 +13,6 @@
 #include "game/combat/DamageManager.h"
 #include "game/combat/HitBody.h"
 #include "game/combat/LockOnIndicator.h"
-#include "game/combat/WaveEnemyHealth.h"
 #include "packages/character/AIController.h"
 #include "packages/character/HealthController.h"
 #include "packages/character/HitBox.h"
@@ -64,7 +63,6 @@ TEST_F(FighterTemplatesTest, TheZombieIsAWaveEnemyWithAZoneCodeOnEveryHitBox) {
     EXPECT_EQ(wave->maxHealth, 200);
     EXPECT_EQ(wave->increaseInTime, 0);
     EXPECT_EQ(wave->mavMove.get(), zombie.GetComponent<WaypointMover>());
-    EXPECT_NE(zombie.GetComponent<WaveEnemyHealth>(), nullptr);
     const std::map<HitZone, int> codes = {
         {HitZone::Head, 0}, {HitZone::Body, 1}, {HitZone::Legs, 2}};
     for (HitBox* box : zombie.GetComponentsInChildren<HitBox>()) {

@@ -6,14 +6,14 @@
 #include "game/audio/AudioManager.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/HitBody.h"
-#include "game/combat/WaveEnemyHealth.h"
+#include "game/combat/DeathHandler.h"
 #include "packages/character/HealthController.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace kage::testing {
 namespace {
 
-class WaveEnemyHealthTest : public EngineTest {
+class WaveEnemyDeathTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -34,7 +34,7 @@ class WaveEnemyHealthTest : public EngineTest {
         wave->maxHealth = 200;
         body = &o.CreateChild("hitBody").AddComponent<HitBody>();
         body->suffix = 1;
-        o.AddComponent<WaveEnemyHealth>();
+        o.AddComponent<DeathHandler>().kind = DeathHandler::Kind::Enemy;
         fighter->onDead.Add([this](GameObject&) { ++fighterDeaths; });
         o.SetActive(true);
         Frames(1);
@@ -46,7 +46,7 @@ class WaveEnemyHealthTest : public EngineTest {
     int fighterDeaths = 0;
 };
 
-TEST_F(WaveEnemyHealthTest, ABladeThatFellsTheFighterEndsTheWaveEnemyOnce) {
+TEST_F(WaveEnemyDeathTest, ABladeThatFellsTheFighterEndsTheWaveEnemyOnce) {
     fighter->Kill();
     EXPECT_TRUE(wave->deadAnimation);
     EXPECT_LE(wave->currentHealth, 0);
@@ -58,7 +58,7 @@ TEST_F(WaveEnemyHealthTest, ABladeThatFellsTheFighterEndsTheWaveEnemyOnce) {
     EXPECT_EQ(fighterDeaths, 1);
 }
 
-TEST_F(WaveEnemyHealthTest, ArrowsThatEmptyTheWaveHealthFellTheFighterByTheNextFrame) {
+TEST_F(WaveEnemyDeathTest, ArrowsThatEmptyTheWaveHealthFellTheFighterByTheNextFrame) {
     body->OnHit();
     Frames(1);
     EXPECT_FALSE(fighter->isDead()) << "100 of 200 taken";
