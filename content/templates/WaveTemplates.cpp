@@ -4,13 +4,11 @@
 #include <string>
 
 #include "content/templates/FighterTemplates.h"
+#include "content/templates/WaveEnemyParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "game/combat/DamageManager.h"
-#include "game/combat/HitBody.h"
 #include "game/combat/WaveFighter.h"
 #include "packages/character/AIController.h"
-#include "packages/character/HitBox.h"
 #include "packages/waypoints/WaypointMover.h"
 
 namespace kage::content {
@@ -37,29 +35,14 @@ constexpr std::array<Intruder, 5> kIntruders = {{
     {kIntruderGiantTemplate, kGiantTemplate, 1.4f, kGiantHealth, DefendBaseEnemyType::GaintEnemy},
 }};
 
-// The zone code of a hit box: head 0, body 1, thighs the crawl zone.
-int ZoneCode(HitZone zone) {
-    switch (zone) {
-        case HitZone::Head: return 0;
-        case HitZone::Body: return 1;
-        default: return DamageManager::kCrawlSuffix;
-    }
-}
-
 void Build(GameObject& root, const Intruder& in) {
     BuildFighter(root, in.fighter);
     auto& ai = *root.GetComponent<AIController>();
     ai.templateName = std::string(in.name);
     ai.walkSpeed = in.march;
     ai.resumePatrol = true;  // after a brush with the hero it marches on to the gate
-    auto& mover = *root.GetComponent<WaypointMover>();
-    mover.speed = in.march;
-    auto& damage = root.AddComponent<DamageManager>();
-    damage.maxHealth = damage.currentHealth = in.maxHealth;
-    damage.enemyType = in.type;
-    damage.mavMove = mover;
-    for (HitBox* box : root.GetComponentsInChildren<HitBox>(true))
-        box->gameObject().AddComponent<HitBody>().suffix = ZoneCode(box->zone);
+    root.GetComponent<WaypointMover>()->speed = in.march;
+    AddWaveEnemyParts(root, in.type, in.maxHealth);
     root.AddComponent<WaveFighter>();
 }
 
