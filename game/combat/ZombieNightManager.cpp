@@ -9,7 +9,6 @@
 #include "game/combat/DamageManager.h"
 #include "game/combat/EnemySpawner.h"
 #include "game/combat/MiniMapActivator.h"
-#include "game/combat/PlayerUIManager.h"
 #include "game/missions/GameOverMenuManager.h"
 #include "game/missions/GameplayInstruction.h"
 #include "game/missions/HudMenuManager.h"
@@ -78,11 +77,6 @@ void ZombieNightManager::OnDisable() {
 
 void ZombieNightManager::GameStarted() {
     if (PlayerPrefsManager::GetMode() != PlayMode::Zombie || waveCounter > 0) return;
-    Invoke(
-        [] {
-            if (PlayerUIManager::instance) PlayerUIManager::instance->EquipWeapon_Sword();
-        },
-        kWeaponDelay);
     StartCoroutine(Night());
 }
 

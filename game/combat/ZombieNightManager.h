@@ -1,7 +1,7 @@
 #pragma once
 // The zombie mode's night. In mode 5 it switches the night's level object on when it starts
 // (the level loader switches nothing on in this mode), which opens the zombie briefing. When
-// play is pressed it hands the hero the sword and raises the night's waves one after another:
+// play is pressed it raises the night's waves one after another:
 // each is announced in the HUD's instruction popup and its zombies rise one by one at random
 // graves (spawn points with an EnemySpawner, which sends each along one of its paths). A wave
 // is over when every zombie of it has fallen; after a short rest the next, larger one rises.
@@ -25,7 +25,6 @@ class GameObject;
 
 class ZombieNightManager final : public Behaviour {
   public:
-    static constexpr float kWeaponDelay = 0.5f;  // as the missions hand over theirs
     static constexpr const char* kDawn = "Dawn breaks: the night is survived";
 
     // ---- scene settings ----

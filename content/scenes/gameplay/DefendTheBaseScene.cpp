@@ -3,7 +3,6 @@
 #include "content/scenes/gameplay/EliminationLevels.h"
 #include "content/scenes/gameplay/GameplayScene.h"
 #include "content/scenes/gameplay/WaveDefeatReport.h"
-#include "engine/scene/Scene.h"
 #include "game/missions/GameOverMenuManager.h"
 #include "game/missions/LevelLoader.h"
 
@@ -11,16 +10,11 @@ namespace kage::content {
 namespace {
 
 // The defeat panel's two authored lines report the wave reached and the kills.
-void AddWaveReport(const Scene& scene) {
-    for (const auto& root : scene.roots()) {
-        for (GameOverMenuManager* results : root->GetComponentsInChildren<GameOverMenuManager>(true)) {
-            if (!results->failedMenu) continue;
-            auto& report = results->failedMenu->AddComponent<WaveDefeatReport>();
-            report.waveLine = results->resultRewardTotalCashText;
-            report.killsLine = results->resultEnemyKilledTotalCashText;
-            report.reasonLine = results->reasonToFailText;
-        }
-    }
+void AddWaveReport(const GameOverMenuManager& results) {
+    auto& report = results.failedMenu->AddComponent<WaveDefeatReport>();
+    report.waveLine = results.resultRewardTotalCashText;
+    report.killsLine = results.resultEnemyKilledTotalCashText;
+    report.reasonLine = results.reasonToFailText;
 }
 
 }  // namespace
@@ -29,7 +23,7 @@ void BuildDefendTheBaseScene(Scene& scene) {
     const GameplaySceneParts parts = BuildGameplayScene(scene, kDefendTheBaseSceneName);
     parts.loader.defendTheBase = BuildLevelObject(scene, "DefendTheBase");
     BuildTeamBattleLevel(parts);
-    AddWaveReport(scene);
+    AddWaveReport(parts.results);
 }
 
 }  // namespace kage::content

@@ -77,7 +77,7 @@ void BuildMusic(Scene& scene) {
 // The HUD: controller and canvas. Later siblings draw on top: the controls, the clock, the
 // messages, the briefing, the pause panel, the stores, the results, the ad countdown, the
 // information popup, the loading screen and the no-internet popup.
-void BuildHud(Scene& scene, std::string_view sceneName) {
+GameOverMenuManager& BuildHud(Scene& scene, std::string_view sceneName) {
     GameObject& canvas = GameObject::Create("Canvas", scene);
     canvas.AddComponent<RectTransform>(kFullScreen);
     canvas.AddComponent<Canvas>();
@@ -100,13 +100,15 @@ void BuildHud(Scene& scene, std::string_view sceneName) {
     BuildBriefing(canvas, hud);
     BuildPauseMenu(canvas, hud);
     BuildMissionStores(canvas, hud);
-    hud.gameOverMenu = BuildResultsPanel(canvas, hud).gameObject();
+    GameOverMenuManager& results = BuildResultsPanel(canvas, hud);
+    hud.gameOverMenu = results.gameObject();
     hud.viewAdMenu->transform().SetAsLastSibling();
     hud.infoMenu = BuildInfoPopup(canvas, "infoMenu", "OnClick_Close", [ref = Ref<HudMenuManager>(hud)] {
         if (ref && ref->infoMenu) ref->infoMenu->gameObject().SetActive(false);
     });
     BuildLoadingPanel(canvas, "loadingScreen", hud.loading);
     hud.noInternetAvailablePopup = BuildNoInternetPopup(canvas).gameObject();
+    return results;
 }
 
 }  // namespace
@@ -115,10 +117,10 @@ GameplaySceneParts BuildGameplayScene(Scene& scene, std::string_view sceneName) 
     // The word lookup of the HUD's localized labels: the menu's own goes with the menu scene.
     GameObject::Create("languageManager", scene).AddComponent<LanguageManager>();
     auto& registry = GameObject::Create("EnemyManager", scene).AddComponent<EnemyManager>();
-    BuildHud(scene, sceneName);
+    GameOverMenuManager& results = BuildHud(scene, sceneName);
     BuildMusic(scene);
     auto& loader = GameObject::Create("LevelLoader", scene).AddComponent<LevelLoader>();
-    return {scene, registry, loader};
+    return {scene, registry, loader, results};
 }
 
 Ref<GameObject> BuildLevelObject(Scene& scene, const std::string& fileName) {

@@ -12,6 +12,7 @@
 
 namespace kage {
 class EnemyManager;
+class GameOverMenuManager;
 class LevelLoader;
 class Scene;
 }  // namespace kage
@@ -27,6 +28,7 @@ struct GameplaySceneParts {
     Scene& scene;
     EnemyManager& registry;
     LevelLoader& loader;  // with no level object yet
+    GameOverMenuManager& results;
 };
 
 // The language manager, the enemy registry, the HUD naming `sceneName` as its gameplay scene,

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/combat/EnemySpawner.h"
+#include "game/combat/StartingWeapon.h"
 #include "game/combat/ZombieNightManager.h"
 #include "game/missions/LevelLoader.h"
 
@@ -31,6 +32,8 @@ void BuildNight(Scene& scene, const Ref<GameObject>& level) {
 void BuildZombieModeScene(Scene& scene) {
     const GameplaySceneParts parts = BuildGameplayScene(scene, kZombieModeSceneName);
     parts.loader.zombieMode = BuildLevelObject(scene, kNightLevelFile);
+    // The night hands the hero the sword at play, as the campaigns' own levels do.
+    if (GameObject* night = parts.loader.zombieMode.get()) night->AddComponent<StartingWeapon>();
     BuildNight(scene, parts.loader.zombieMode);
 }
 
