@@ -35,8 +35,7 @@ bool Fallen(const Ref<GameObject>& zombie) {
 
 bool HeroFallen() {
     const HudMenuManager* hud = HudMenuManager::instance.get();
-    const GameObject* hero = hud ? hud->currentPlayer() : nullptr;
-    const auto* health = hero ? hero->GetComponent<HealthController>() : nullptr;
+    const HealthController* health = hud ? hud->heroHealth() : nullptr;
     return health && health->isDead();
 }
 

@@ -8,6 +8,7 @@
 #include "game/profile/Constants.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/store/AdsManager.h"
+#include "packages/character/HealthController.h"
 
 namespace kage {
 namespace {
@@ -135,6 +136,11 @@ Routine HudMenuManager::LoadMainMenuAsync(std::string sName) {
 
 GameObject* HudMenuManager::currentPlayer() const {
     return playerSpawnerMenuManager ? playerSpawnerMenuManager->currentPlayer.get() : nullptr;
+}
+
+const HealthController* HudMenuManager::heroHealth() const {
+    const GameObject* hero = currentPlayer();
+    return hero ? hero->GetComponent<HealthController>() : nullptr;
 }
 
 // ---- connectivity ----

@@ -23,6 +23,8 @@
 
 namespace kage {
 
+class HealthController;
+
 class GameplayInstruction;
 class InfoDialoge;
 class KillCounter;
@@ -102,6 +104,8 @@ class HudMenuManager final : public Behaviour {
 
     // The spawner's hero, or nullptr.
     [[nodiscard]] GameObject* currentPlayer() const;
+    // The hero's health, or nullptr before the hero is spawned.
+    [[nodiscard]] const HealthController* heroHealth() const;
 
     // ---- connectivity ----
     // The first test; skipped while the popup is up for a loss.

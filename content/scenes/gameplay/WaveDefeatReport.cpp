@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/combat/DefendBaseManager.h"
 #include "engine/core/GameObject.h"
+#include "game/combat/DefendBaseManager.h"
 #include "game/localization/LanguageManager.h"
-#include "game/missions/PlayerSpawnerMenuManager.h"
+#include "game/missions/HudMenuManager.h"
 #include "packages/character/HealthController.h"
 #include "packages/tween/TweenText.h"
 
@@ -13,9 +13,8 @@ namespace kage::content {
 namespace {
 
 bool HeroStands() {
-    const PlayerSpawnerMenuManager* spawner = PlayerSpawnerMenuManager::instance.get();
-    const GameObject* hero = spawner ? spawner->currentPlayer.get() : nullptr;
-    const auto* health = hero ? hero->GetComponent<HealthController>() : nullptr;
+    const HudMenuManager* hud = HudMenuManager::instance.get();
+    const HealthController* health = hud ? hud->heroHealth() : nullptr;
     return health && !health->isDead();
 }
 
