@@ -33,10 +33,12 @@ void ThirdPersonCamera::LateUpdate() {
                           maxDistance);
     // Pulled in closer than minDistance the hero hides the view, so the lens rises over
     // what blocks it (a wall, a slope behind) until it has room, keeping the player's pitch.
+    // Walls and ground pull it in; fighters walking past do not.
+    const int solid = ~LayerMask::GetMask({"Player", "Enemy", "Companion", "Water"});
     float shown = pitch;
-    float reach = Reach(pitch);
+    float reach = Reach(pitch, solid);
     for (float p = pitch + kRiseStep; reach < minDistance && p <= maxPitch; p += kRiseStep) {
-        const float r = Reach(p);
+        const float r = Reach(p, solid);
         if (r > reach) {
             reach = r;
             shown = p;
@@ -49,11 +51,9 @@ void ThirdPersonCamera::LateUpdate() {
 
 Vector3 ThirdPersonCamera::Aim() const { return target->position() + Vector3{0, height, 0}; }
 
-float ThirdPersonCamera::Reach(float pitchDegrees) const {
+float ThirdPersonCamera::Reach(float pitchDegrees, int solid) const {
     const Vector3 back = Quaternion::Euler(pitchDegrees, yaw, 0) * Vector3{0, 0, -1};
-    // Walls and ground pull it in; fighters walking past do not. Seen from the chest and from
-    // the knees, so a low wall behind the hero does not hide its legs.
-    const int solid = ~LayerMask::GetMask({"Player", "Enemy", "Companion", "Water"});
+    // Seen from the chest and from the knees, so a low wall behind the hero does not hide its legs.
     float reach = distance;
     for (float above : {height, kKneeHeight}) {
         const Vector3 from = target->position() + Vector3{0, above, 0};

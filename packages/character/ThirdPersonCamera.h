@@ -27,8 +27,8 @@ class ThirdPersonCamera final : public Behaviour {
 
   private:
     [[nodiscard]] Vector3 Aim() const;
-    // How far from the aim point the lens can sit at this pitch before a wall or the ground.
-    [[nodiscard]] float Reach(float pitchDegrees) const;
+    // How far from the aim point the lens can sit at this pitch before a collider of `solid`.
+    [[nodiscard]] float Reach(float pitchDegrees, int solid) const;
 };
 
 }  // namespace kage
